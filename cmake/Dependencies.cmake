@@ -1,0 +1,11 @@
+# Everything here comes from Debian packages installed by ./run.
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(glm REQUIRED)
+find_package(SQLite3 REQUIRED)
+if(WASHTOWN_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(WASHTOWN_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

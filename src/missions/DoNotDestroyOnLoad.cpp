@@ -1,0 +1,7 @@
+#include "missions/DoNotDestroyOnLoad.h"
+
+namespace washtown {
+
+WT_REGISTER_COMPONENT(DoNotDestroyOnLoad);
+
+}  // namespace washtown

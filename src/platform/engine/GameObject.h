@@ -1,0 +1,149 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Reflection.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Value.h"
+
+namespace wt {
+
+class World;
+
+// A node of the scene tree: name, tag, layer, active flag, transform and the
+// components attached to it. Created and destroyed through the World.
+class GameObject final : public Object {
+public:
+    GameObject(World& world, std::string name, int scene);
+
+    // A new object in the current world's active scene (or under `parent`).
+    static GameObject& Create(std::string name, Transform* parent = nullptr);
+    // The first active object with this name in any loaded scene.
+    static GameObject* Find(std::string_view name);
+
+    World& world() const { return world_; }
+    int scene() const { return scene_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    // Refuses (with an error line) a tag outside the game's tag list.
+    void SetTag(std::string_view tag);
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool destroyed() const { return destroyed_; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    // Path from the scene root, names joined by '/'.
+    std::string path() const;
+
+    template <class T>
+    T& AddComponent() {
+        auto component = std::make_unique<T>();
+        T& added = *component;
+        Attach(std::move(component), TypeOf<T>());
+        return added;
+    }
+    // Adds a component of a class known by name; null for abstract classes.
+    Component* AddComponent(const TypeInfo& type);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (!c->destroyed())
+                if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_)
+            if (!c->destroyed())
+                if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+        return found;
+    }
+    // This object first, then its descendants depth first in sibling order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitSubtree(includeInactive, [&](const GameObject& object) {
+            found = object.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        VisitSubtree(includeInactive, [&](const GameObject& object) {
+            for (T* c : object.GetComponents<T>()) found.push_back(c);
+            return true;
+        });
+        return found;
+    }
+    // This object first, then its ancestors.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const Transform* t = &transform_; t; t = t->parent()) {
+            const GameObject& object = t->gameObject();
+            if (!includeInactive && !object.activeInHierarchy()) continue;
+            if (T* found = object.GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls `method` on every component of this object whose class lists it;
+    // no receiver is required. A receiver whose parameter does not fit logs an error.
+    void SendMessage(std::string_view method, const Value& argument = {});
+
+private:
+    friend class World;
+
+    void Attach(std::unique_ptr<Component> component, const TypeInfo& type);
+    // Visits this object and its descendants until `visit` returns false.
+    template <class F>
+    bool VisitSubtree(bool includeInactive, F&& visit) const {
+        if (destroyed_ || (!includeInactive && !activeInHierarchy())) return true;
+        if (!visit(*this)) return false;
+        for (const Transform* child : transform_.children())
+            if (!child->gameObject().VisitSubtree(includeInactive, visit)) return false;
+        return true;
+    }
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    int scene_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    Transform transform_{*this};
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return owner_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return owner_->GetComponentInParent<T>(includeInactive);
+}
+
+}  // namespace wt
