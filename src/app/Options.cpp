@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/Subcommand.h"
+
 namespace washtown {
 namespace {
 
@@ -15,13 +17,15 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string UsageText() {
-    return "usage: washtown [flags]\n"
+    std::string text = "usage: washtown [flags]\n"
            "  --headless        run without a window (null video and audio), at a fixed 60 Hz step\n"
            "  --frames N        stop after N frames (headless default: 600)\n"
            "  --dev             development build: test ad units and extra diagnostics\n"
            "  --data-dir DIR    keep saved progress, logs and analytics in DIR\n"
            "  --seed N          seed the game's random numbers\n"
            "  --help            show this text\n";
+    for (const Subcommand& tool : Subcommands()) text += std::string("       washtown ") + tool.usage + "\n";
+    return text;
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/Subcommand.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/DataDirectory.h"
 
@@ -27,7 +28,11 @@ int RunHeadless(const washtown::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const washtown::ParseResult parsed = washtown::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty())
+        if (const washtown::Subcommand* tool = washtown::FindSubcommand(arguments.front()))
+            return tool->run(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+    const washtown::ParseResult parsed = washtown::ParseOptions(arguments);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "washtown: %s\n%s", parsed.error.c_str(), washtown::UsageText().c_str());
         return 2;

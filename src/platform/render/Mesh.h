@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace wt {
+
+// Triangle mesh data on the CPU, shared by rendering, physics and painting.
+// Painting needs UVs that do not overlap: each texel belongs to one place.
+struct Mesh {
+    std::string name;
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uvs;
+    std::vector<std::uint32_t> indices;  // three per triangle
+    std::uint64_t version = 1;           // bumped on every change, so GPU copies can follow
+
+    std::size_t triangleCount() const { return indices.size() / 3; }
+};
+
+}  // namespace wt

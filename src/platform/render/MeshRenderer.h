@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace wt {
+
+// The mesh an object shows.
+class MeshFilter : public Component {
+public:
+    std::shared_ptr<Mesh> mesh;
+};
+
+// Draws its object's MeshFilter with one material per submesh (we use one).
+// `materials` may be replaced by an instance of the object's own.
+class MeshRenderer : public Component {
+public:
+    std::vector<std::shared_ptr<Material>> materials;
+
+    std::shared_ptr<Material> material() const { return materials.empty() ? nullptr : materials.front(); }
+    bool castShadows = true;
+};
+
+}  // namespace wt
