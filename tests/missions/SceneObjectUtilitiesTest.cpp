@@ -83,6 +83,11 @@ protected:
         events.delayedOnEnable.delayedEvent.AddListener(record("delayed enable"));
         events.delayedOnStart.delayedEvent.AddListener(record("delayed start"));
     }
+    // The listeners write into this fixture: take the object down while it still exists.
+    ~LifecycleEventsTest() override {
+        world.Destroy(object);
+        world.FlushDestroyed();
+    }
     wt::GameObject& object = world.CreateObject("events");
     LifecycleEvents& events = object.AddComponent<LifecycleEvents>();
     std::vector<std::string> log_;
