@@ -9,7 +9,7 @@
 #include <stb_vorbis.h>
 
 #include "platform/engine/Log.h"
-#include "platform/io/AssetFile.h"
+#include "platform/assets/Assets.h"
 
 namespace wt {
 namespace {
@@ -19,11 +19,11 @@ bool EndsWith(const std::string& text, const char* suffix) {
     return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
 }
 
-std::shared_ptr<AudioClip> DecodeVorbis(const std::vector<std::uint8_t>& bytes) {
+std::shared_ptr<AudioClip> DecodeVorbis(const std::string& bytes) {
     int channels = 0, rate = 0;
     short* decoded = nullptr;
     const int frames =
-        stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &decoded);
+        stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), &channels, &rate, &decoded);
     if (frames < 0 || !decoded) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->channels = channels;
@@ -33,7 +33,7 @@ std::shared_ptr<AudioClip> DecodeVorbis(const std::vector<std::uint8_t>& bytes) 
     return clip;
 }
 
-std::shared_ptr<AudioClip> DecodeWav(const std::vector<std::uint8_t>& bytes) {
+std::shared_ptr<AudioClip> DecodeWav(const std::string& bytes) {
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
@@ -62,18 +62,32 @@ std::shared_ptr<AudioClip> DecodeWav(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    const auto bytes = ReadAssetFile(path);
-    if (!bytes) return nullptr;
-    std::shared_ptr<AudioClip> clip = EndsWith(path, ".ogg") ? DecodeVorbis(*bytes) : DecodeWav(*bytes);
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& path, const std::string& bytes, std::string& error) {
+    std::shared_ptr<AudioClip> clip = EndsWith(path, ".ogg") ? DecodeVorbis(bytes) : DecodeWav(bytes);
     if (!clip) {
-        Log::Error("Cannot decode audio clip " + path);
+        error = path + ": not a readable WAV or OGG Vorbis file";
         return nullptr;
     }
     const std::size_t slash = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
     clip->name = path.substr(start, dot == std::string::npos || dot < start ? std::string::npos : dot - start);
+    return clip;
+}
+
+namespace {
+std::shared_ptr<void> LoadClip(const std::string& path, std::string& error) {
+    std::string bytes;
+    if (!Assets::ReadFile(path, bytes, error)) return nullptr;
+    return AudioClip::Decode(path, bytes, error);
+}
+[[maybe_unused]] const bool registered = (Assets::RegisterLoader(typeid(AudioClip), LoadClip), true);
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    std::string error;
+    auto clip = Assets::Load<AudioClip>(path, error);
+    if (!clip) Log::Error("Cannot load audio clip: " + error);
     return clip;
 }
 

@@ -18,9 +18,11 @@ struct AudioClip {
         return static_cast<float>(frames) / static_cast<float>(sampleRate);
     }
 
-    // A WAV (PCM) or OGG Vorbis file read through the asset layer; null, with
-    // an error line, when it cannot be read or decoded.
+    // A WAV (PCM) or OGG Vorbis file of the assets, cached; null, with an
+    // error line, when it cannot be read or decoded.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // Decodes file contents; null, with a reason in `error`, when they are not audio.
+    static std::shared_ptr<AudioClip> Decode(const std::string& path, const std::string& bytes, std::string& error);
 };
 
 }  // namespace wt

@@ -9,6 +9,12 @@ void FieldContext::Fail(const std::string& message) {
     errors.push_back(file + ": object '" + objectPath + "', field '" + field + "': " + message);
 }
 
+void FieldContext::ResolveReferences() {
+    auto pending = std::move(pendingReferences);
+    pendingReferences.clear();
+    for (auto& assign : pending) assign(*this);
+}
+
 bool FieldCodec<bool>::Read(const nlohmann::json& json, bool& out, FieldContext& context) {
     if (!json.is_boolean()) {
         context.Fail("expected a bool, found " + std::string(json.type_name()));

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,13 +9,21 @@ namespace wt {
 
 // Where a field value comes from, so a bad value is reported with its file,
 // object path and field; loaders extend it with what references need.
+class Object;
+
 struct FieldContext {
     std::string file;
     std::string objectPath;
     std::string field;
     std::vector<std::string> errors;
+    // Set by scene loaders: the object with a file-local id, or null.
+    std::function<Object*(int id)> resolveObject;
+    // Reference assignments that wait until every object of the file exists.
+    std::vector<std::function<void(FieldContext&)>> pendingReferences;
 
     void Fail(const std::string& message);
+    // Runs the waiting reference assignments, each reported under its own field.
+    void ResolveReferences();
 };
 
 // How one field type is read from and written to JSON. Read reports through

@@ -132,6 +132,19 @@ private:
 };
 
 template <class T>
+T* ResolveReferenceTarget(Object& object) {
+    auto* gameObject = dynamic_cast<GameObject*>(&object);
+    if constexpr (std::is_same_v<T, GameObject>) return gameObject;
+    else return gameObject ? gameObject->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+std::string ReferencePath(const T& target) {
+    if constexpr (std::is_same_v<T, GameObject>) return target.path();
+    else return target.gameObject().path() + ":" + target.type().name;
+}
+
+template <class T>
 T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {

@@ -8,7 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AssetCodec.h"
+#include "platform/engine/EnumCodec.h"
 #include "platform/engine/FieldCodec.h"
+#include "platform/engine/ListCodec.h"
+#include "platform/engine/MathCodecs.h"
+#include "platform/engine/RecordCodec.h"
+#include "platform/engine/RefCodec.h"
 #include "platform/engine/GameEvent.h"
 #include "platform/engine/Value.h"
 
@@ -156,8 +162,6 @@ private:
 
     TypeInfo& info_;
 };
-
-std::string ShortTypeName(const char* mangled);
 
 // Component classes by name, for scene data. Filled by WT_REGISTER_COMPONENT.
 namespace TypeRegistry {

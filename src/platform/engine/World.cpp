@@ -192,10 +192,11 @@ void World::SyncSubtree(GameObject& object) {
 
 void World::SuspendLifecycle() { ++lifecycleSuspended_; }
 
-void World::ResumeLifecycle() {
+void World::ResumeLifecycle(bool wake) {
     if (lifecycleSuspended_ == 0 || --lifecycleSuspended_ > 0) return;
     std::vector<Component*> waiting = std::exchange(deferred_, {});
     for (Component* c : waiting) c->deferred_ = false;
+    if (!wake) return;
     for (Component* c : waiting)
         if (!c->destroyed_ && !c->awoken_ && c->owner_->activeInHierarchy()) {
             c->awoken_ = true;
@@ -276,6 +277,11 @@ void World::UnloadScene(int handle) {
     if (activeScene_ != handle) return;
     auto next = std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& s) { return s.handle != persistentScene_; });
     activeScene_ = next != scenes_.end() ? next->handle : CreateScene("Untitled", -1).handle;
+}
+
+void World::MoveToScene(GameObject& object, int scene) {
+    if (object.transform_.parent_ || !FindScene(scene)) return;
+    SetSceneOfSubtree(object, scene);
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {

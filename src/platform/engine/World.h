@@ -49,18 +49,24 @@ public:
     int persistentScene() const { return persistentScene_; }
     // Moves a root object and its subtree into the scene kept across loads.
     void DontDestroyOnLoad(GameObject& object);
+    // Moves a root object and its subtree into another loaded scene.
+    void MoveToScene(GameObject& object, int scene);
 
     // While suspended, new components get their creation and enable calls
     // only when the outermost Resume runs: first all creation calls, then all
     // enable calls (scene loading builds a whole tree first).
     void SuspendLifecycle();
-    void ResumeLifecycle();
+    // With `wake` false the waiting components stay asleep for good (validation).
+    void ResumeLifecycle(bool wake = true);
 
     // --- frame loop ---
     // One frame: systems' BeginFrame, queued work, fixed steps, Start,
     // Update, routines, delayed calls, LateUpdate, EndFrame, destruction.
     void Step(float unscaledDeltaTime);
     void RunFrames(int frames, float unscaledDeltaTime);
+    // Runs the end-of-frame destruction now (a scene change clears the old
+    // scene before the new one wakes).
+    void FlushDestroyed() { DestroyPending(); }
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
     RoutineScheduler& routines() { return routines_; }

@@ -6,7 +6,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ImageFile.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"

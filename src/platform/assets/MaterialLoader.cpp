@@ -1,0 +1,67 @@
+// Materials are JSON: {"shader": "...", "floats": {...}, "colors": {...}, "textures": {name: path}}.
+#include "platform/assets/Assets.h"
+#include "platform/engine/AssetCodec.h"
+#include "platform/engine/MathCodecs.h"
+#include "platform/render/Material.h"
+
+namespace wt {
+namespace {
+
+bool ReadSection(const nlohmann::json& json, const char* key, FieldContext& context,
+                 const std::function<void(const std::string&, const nlohmann::json&)>& read) {
+    if (!json.contains(key)) return true;
+    if (!json[key].is_object()) {
+        context.field = key;
+        context.Fail("expected an object of named properties");
+        return false;
+    }
+    for (const auto& [name, value] : json[key].items()) {
+        context.field = std::string(key) + "." + name;
+        read(name, value);
+    }
+    return true;
+}
+
+std::shared_ptr<void> LoadMaterial(const std::string& path, std::string& error) {
+    std::string text;
+    if (!Assets::ReadFile(path, text, error)) return nullptr;
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        error = path + ": " + (json.is_discarded() ? "malformed JSON" : "expected an object");
+        return nullptr;
+    }
+    auto material = std::make_shared<Material>();
+    material->name = path;
+    FieldContext context{path, "(material)", "", {}, {}, {}};
+    if (json.contains("shader")) {
+        context.field = "shader";
+        FieldCodec<std::string>::Read(json["shader"], material->shader, context);
+    }
+    ReadSection(json, "floats", context, [&](const std::string& name, const nlohmann::json& value) {
+        float f = 0.0f;
+        if (FieldCodec<float>::Read(value, f, context)) material->floats[name] = f;
+    });
+    ReadSection(json, "colors", context, [&](const std::string& name, const nlohmann::json& value) {
+        Color c;
+        if (FieldCodec<Color>::Read(value, c, context)) material->colors[name] = glm::vec4(c.r, c.g, c.b, c.a);
+    });
+    ReadSection(json, "textures", context, [&](const std::string& name, const nlohmann::json& value) {
+        std::shared_ptr<Texture> texture;
+        if (FieldCodec<std::shared_ptr<Texture>>::Read(value, texture, context)) material->textures[name] = texture;
+    });
+    for (const auto& [key, value] : json.items())
+        if (key != "shader" && key != "floats" && key != "colors" && key != "textures") {
+            context.field = key;
+            context.Fail("unknown field");
+        }
+    if (!context.errors.empty()) {
+        error = context.errors.front();
+        return nullptr;
+    }
+    return material;
+}
+
+[[maybe_unused]] const bool registered = (Assets::RegisterLoader(typeid(Material), LoadMaterial), true);
+
+}  // namespace
+}  // namespace wt

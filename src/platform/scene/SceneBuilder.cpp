@@ -1,0 +1,227 @@
+#include "platform/scene/SceneBuilder.h"
+
+#include <map>
+
+#include "platform/engine/Tags.h"
+#include "platform/scene/Prefab.h"
+
+namespace wt {
+namespace {
+
+bool ReadValue(const nlohmann::json& json, Value& out) {
+    if (json.is_boolean()) out = json.get<bool>();
+    else if (json.is_number_integer()) out = json.get<int>();
+    else if (json.is_number()) out = json.get<float>();
+    else if (json.is_string()) out = json.get<std::string>();
+    else return false;
+    return true;
+}
+
+class Builder {
+public:
+    Builder(World& world, const SceneDocument& document, int scene, Transform* parent)
+        : world_(world), document_(document), scene_(scene), parent_(parent) {
+        context_.file = document.file;
+        context_.resolveObject = [this](int id) -> Object* {
+            auto it = objects_.find(id);
+            return it == objects_.end() ? nullptr : it->second;
+        };
+    }
+
+    SceneBuildResult Build() {
+        for (const auto& entry : document_.objects()) CreateObject(entry);
+        for (const auto& entry : document_.objects()) PlaceObject(entry);
+        for (const auto& entry : document_.objects()) AddComponents(entry);
+        context_.ResolveReferences();
+        for (const auto& listener : document_.listeners()) WireListener(listener);
+        result_.errors.insert(result_.errors.end(), context_.errors.begin(), context_.errors.end());
+        return std::move(result_);
+    }
+
+private:
+    void Fail(const std::string& objectPath, const std::string& field, const std::string& message) {
+        context_.objectPath = objectPath;
+        context_.field = field;
+        context_.Fail(message);
+    }
+
+    template <class T>
+    void ReadOptional(const nlohmann::json& entry, const char* key, T& out, const std::string& path) {
+        if (!entry.contains(key)) return;
+        context_.objectPath = path;
+        context_.field = key;
+        FieldCodec<T>::Read(entry[key], out, context_);
+    }
+
+    void CreateObject(const nlohmann::json& entry) {
+        const int id = entry["id"].get<int>();
+        GameObject* object = nullptr;
+        if (entry.contains("prefab")) {
+            object = InstantiatePrefab(entry);
+        } else {
+            std::string name = "GameObject";
+            ReadOptional(entry, "name", name, "#" + std::to_string(id));
+            object = &world_.CreateObject(std::move(name), parent_);
+            if (!parent_) world_.MoveToScene(*object, scene_);
+        }
+        if (!object) return;
+        ApplyObjectSettings(entry, *object);
+        objects_[id] = object;
+    }
+
+    GameObject* InstantiatePrefab(const nlohmann::json& entry) {
+        const std::string where = "#" + std::to_string(entry["id"].get<int>());
+        if (!entry["prefab"].is_string()) {
+            Fail(where, "prefab", "expected a prefab path");
+            return nullptr;
+        }
+        std::string error;
+        auto prefab = Assets::Load<Prefab>(entry["prefab"].get<std::string>(), error);
+        if (!prefab) {
+            Fail(where, "prefab", "missing asset '" + entry["prefab"].get<std::string>() + "': " + error);
+            return nullptr;
+        }
+        SceneBuildResult built = BuildScene(world_, prefab->document, scene_, parent_, false);
+        result_.errors.insert(result_.errors.end(), built.errors.begin(), built.errors.end());
+        return built.roots.empty() ? nullptr : built.roots.front();
+    }
+
+    void ApplyObjectSettings(const nlohmann::json& entry, GameObject& object) {
+        std::string name = object.name();
+        ReadOptional(entry, "name", name, object.name());
+        object.SetName(name);
+        const std::string path = object.name();
+        std::string tag = object.tag();
+        ReadOptional(entry, "tag", tag, path);
+        if (tag != object.tag()) {
+            if (IsKnownTag(tag)) object.SetTag(tag);
+            else Fail(path, "tag", "unknown tag '" + tag + "'");
+        }
+        int layer = object.layer();
+        ReadOptional(entry, "layer", layer, path);
+        if (layer < 0 || layer > 31) Fail(path, "layer", "layers are 0 to 31");
+        else object.SetLayer(layer);
+        bool active = object.activeSelf();
+        ReadOptional(entry, "active", active, path);
+        object.SetActive(active);
+        Transform& t = object.transform();
+        ReadOptional(entry, "position", t.localPosition, path);
+        ReadOptional(entry, "rotation", t.localRotation, path);
+        ReadOptional(entry, "scale", t.localScale, path);
+    }
+
+    void PlaceObject(const nlohmann::json& entry) {
+        auto object = objects_.find(entry["id"].get<int>());
+        if (object == objects_.end()) return;
+        if (!entry.contains("parent") || entry["parent"].is_null()) {
+            result_.roots.push_back(object->second);
+            return;
+        }
+        auto parent = objects_.find(entry["parent"].get<int>());
+        if (parent != objects_.end()) object->second->transform().SetParent(&parent->second->transform(), false);
+    }
+
+    void AddComponents(const nlohmann::json& entry) {
+        auto found = objects_.find(entry["id"].get<int>());
+        if (found == objects_.end() || !entry.contains("components")) return;
+        GameObject& object = *found->second;
+        for (const auto& component : entry["components"]) AddComponent(object, component);
+    }
+
+    void AddComponent(GameObject& object, const nlohmann::json& entry) {
+        const std::string path = object.path();
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            Fail(path, "components", "each component needs a \"type\"");
+            return;
+        }
+        const std::string typeName = entry["type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Find(typeName);
+        if (!type) {
+            Fail(path, "components", "unknown component '" + typeName + "'");
+            return;
+        }
+        Component* component = object.AddComponent(*type);
+        if (!component) return;
+        bool enabled = true;
+        ReadOptional(entry, "enabled", enabled, path);
+        component->SetEnabled(enabled);
+        if (!entry.contains("fields")) return;
+        if (!entry["fields"].is_object()) {
+            Fail(path, typeName, "\"fields\" must be an object");
+            return;
+        }
+        for (const auto& [name, value] : entry["fields"].items()) {
+            context_.objectPath = path;
+            context_.field = typeName + "." + name;
+            const FieldInfo* field = type->FindField(name);
+            if (!field) context_.Fail("unknown field");
+            else field->read(*component, value, context_);
+        }
+    }
+
+    Component* FindComponent(const nlohmann::json& listener, const char* objectKey, const char* typeKey,
+                             const std::string& where) {
+        if (!listener.contains(objectKey) || !listener[objectKey].is_number_integer() || !listener.contains(typeKey) ||
+            !listener[typeKey].is_string()) {
+            Fail(where, objectKey, std::string("needs \"") + objectKey + "\" (an object id) and \"" + typeKey + "\"");
+            return nullptr;
+        }
+        auto object = objects_.find(listener[objectKey].get<int>());
+        if (object == objects_.end()) {
+            Fail(where, objectKey, "dangling reference: no object with id " + std::to_string(listener[objectKey].get<int>()));
+            return nullptr;
+        }
+        const std::string typeName = listener[typeKey].get<std::string>();
+        for (const auto& component : object->second->components())
+            if (component->type().name == typeName) return component.get();
+        Fail(object->second->path(), typeKey, "no component '" + typeName + "' on this object");
+        return nullptr;
+    }
+
+    void WireListener(const nlohmann::json& listener) {
+        const std::string where = "listener";
+        if (!listener.is_object()) {
+            Fail(where, "listeners", "expected an object");
+            return;
+        }
+        Component* source = FindComponent(listener, "source", "component", where);
+        Component* target = FindComponent(listener, "target", "targetComponent", where);
+        if (!source || !target) return;
+        const std::string eventName = listener.value("event", "");
+        const std::string methodName = listener.value("method", "");
+        const EventInfo* event = source->type().FindEvent(eventName);
+        const MethodInfo* method = target->type().FindMethod(methodName);
+        if (!event) Fail(source->gameObject().path(), "event", "no event '" + eventName + "' on " + source->type().name);
+        if (!method) Fail(target->gameObject().path(), "method", "no method '" + methodName + "' on " + target->type().name);
+        if (!event || !method) return;
+        Value constant;
+        const bool hasConstant = listener.contains("argument");
+        if (hasConstant && !ReadValue(listener["argument"], constant)) {
+            Fail(target->gameObject().path(), "argument", "expected a bool, number or string");
+            return;
+        }
+        event->get(*source).AddSceneListener(
+            [target = Ref<Component>(target), method, constant, hasConstant](const Value& argument) {
+                if (Component* receiver = target.get()) method->call(*receiver, hasConstant ? constant : argument);
+            });
+    }
+
+    World& world_;
+    const SceneDocument& document_;
+    int scene_;
+    Transform* parent_;
+    FieldContext context_;
+    std::map<int, GameObject*> objects_;
+    SceneBuildResult result_;
+};
+
+}  // namespace
+
+SceneBuildResult BuildScene(World& world, const SceneDocument& document, int scene, Transform* parent, bool wake) {
+    world.SuspendLifecycle();
+    SceneBuildResult result = Builder(world, document, scene, parent).Build();
+    world.ResumeLifecycle(wake);
+    return result;
+}
+
+}  // namespace wt
