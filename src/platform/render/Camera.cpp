@@ -16,8 +16,9 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
 glm::mat4 Camera::ViewMatrix() const {
     const Transform& t = transform();
     const glm::vec3 eye = t.position();
-    // GL looks down -Z; our objects look along +Z, so look at eye + forward.
-    return glm::lookAt(eye, eye + t.forward(), t.up());
+    // Our axes are left-handed (+X right, +Z forward) and GL's right-handed:
+    // look along +Z, then mirror x so that +X lands on the right of the screen.
+    return glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f)) * glm::lookAt(eye, eye + t.forward(), t.up());
 }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {

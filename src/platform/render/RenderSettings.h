@@ -12,7 +12,7 @@ public:
 
     glm::vec3 skyColor{0.55f, 0.72f, 0.92f};
     glm::vec3 horizonColor{0.85f, 0.9f, 0.95f};
-    glm::vec3 ambientColor{0.38f, 0.42f, 0.5f};
+    glm::vec3 ambientColor{0.32f, 0.36f, 0.44f};
     bool fog = true;
     glm::vec3 fogColor{0.78f, 0.85f, 0.93f};
     float fogStart = 30.0f;

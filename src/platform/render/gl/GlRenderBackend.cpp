@@ -17,7 +17,7 @@ namespace wt {
 namespace {
 
 constexpr int kShadowMapSize = 2048;
-constexpr glm::vec4 kDefaultRim{0.6f, 0.7f, 0.8f, 1.0f};
+constexpr glm::vec4 kDefaultRim{0.22f, 0.26f, 0.3f, 1.0f};
 
 // Byte offsets into vertex buffers, as GL wants them.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
