@@ -8,8 +8,8 @@
 
 namespace wt {
 
-// Held buttons plus what changed since the last frame began. Backends and
-// bots write to it between frames; ClearEdges runs as each frame begins.
+// Held buttons plus what changed this frame. Backends and bots write to it;
+// the input system clears the edges as each frame ends.
 class InputState {
 public:
     void ClearEdges();

@@ -8,7 +8,9 @@ namespace {
 constexpr std::string_view kMappedButtons[] = {"Fire1", "Fire2", "Jump"};
 }
 
-InputSystem::InputSystem(std::unique_ptr<InputBackend> backend) : backend_(std::move(backend)) {}
+InputSystem::InputSystem(std::unique_ptr<InputBackend> backend) : backend_(std::move(backend)) {
+    for (std::string_view name : kMappedButtons) heldThisFrame_.emplace(std::string(name), false);
+}
 
 InputSystem& InputSystem::Of(World& world) {
     if (InputSystem* existing = world.GetSystem<InputSystem>()) return *existing;
@@ -18,11 +20,14 @@ InputSystem& InputSystem::Of(World& world) {
 void InputSystem::BeginFrame() {
     heldLastFrame_ = std::move(heldThisFrame_);
     heldThisFrame_.clear();
-    state.ClearEdges();
-    touch.ClearEdges();
     if (backend_) backend_->Poll(*this);
     for (std::string_view name : kMappedButtons)
         heldThisFrame_.emplace(std::string(name), InputMap::ButtonHeld(name, state, touch));
+}
+
+void InputSystem::EndFrame() {
+    state.ClearEdges();
+    touch.ClearEdges();
 }
 
 float InputSystem::GetAxis(std::string_view name) const { return InputMap::Axis(name, state, touch); }

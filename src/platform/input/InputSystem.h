@@ -23,8 +23,9 @@ public:
     virtual void ApplyCursorLock(bool locked) = 0;
 };
 
-// The world's input: device state, touch controls and the named axes, fresh
-// at the start of every frame. Writes made between frames show in the next one.
+// The world's input: device state, touch controls and the named axes. What
+// went down or moved shows for exactly one frame: edges are cleared as each
+// frame ends, so writes made between frames (bots, tests) count in the next.
 class InputSystem : public FrameSystem {
 public:
     explicit InputSystem(std::unique_ptr<InputBackend> backend = nullptr);
@@ -33,6 +34,7 @@ public:
     static InputSystem& Of(World& world);
 
     void BeginFrame() override;
+    void EndFrame() override;
 
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const { return GetAxis(name); }
