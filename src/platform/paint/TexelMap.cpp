@@ -35,8 +35,10 @@ bool EdgeDistances(const UvTriangle& t, const glm::vec2& p, glm::vec3& distance,
 // texel centre may lie: 0 for the texels a triangle covers, half a texel
 // diagonal for those it only touches.
 void Rasterise(TexelMap& map, const UvTriangle& t, float reach) {
-    const glm::vec2 lo = glm::min(t.a, glm::min(t.b, t.c)) - reach;
-    const glm::vec2 hi = glm::max(t.a, glm::max(t.b, t.c)) + reach;
+    // Texels whose square overlaps the triangle's bounds; the edge test alone
+    // would let texels past a sharp corner along an edge's line.
+    const glm::vec2 lo = glm::min(t.a, glm::min(t.b, t.c)) - std::min(reach, 0.5f);
+    const glm::vec2 hi = glm::max(t.a, glm::max(t.b, t.c)) + std::min(reach, 0.5f);
     const int x0 = std::max(0, static_cast<int>(std::floor(lo.x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(lo.y)));
     const int x1 = std::min(map.width - 1, static_cast<int>(std::floor(hi.x)));
