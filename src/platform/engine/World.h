@@ -117,7 +117,6 @@ private:
     int persistentScene_ = 0;
     int nextSceneHandle_ = 1;
     int lifecycleSuspended_ = 0;
-    bool componentsDirty_ = false;
     bool quitRequested_ = false;
     bool quitNotified_ = false;
     double fixedAccumulator_ = 0.0;

@@ -65,7 +65,7 @@ bool ChangeCounter::PrepareGrid(const GridKey& key, const TexelMap& map) {
             std::memcpy(&reference_[cell * 4], Nearest(*referenceTexture, x, y, key.width, key.height), 4);
             const bool inside = map.covered[map.Index(x, y)] &&
                                 (!masked || Nearest(*maskTexture, x, y, key.width, key.height)[0] >= 128);
-            counted_[cell] = inside ? 1 : 0;
+            counted_[cell] = inside ? 0xFF : 0;
             area_ += inside ? 1u : 0u;
         }
     }

@@ -14,11 +14,12 @@ std::shared_ptr<Material> MaterialCloner::material() {
     // while and hand this instance back afterwards.
     if (instance_) return instance_;
     auto* renderer = GetComponent<MeshRenderer>();
-    if (!renderer || !renderer->material()) {
+    const std::shared_ptr<Material> shared = renderer ? renderer->material() : nullptr;
+    if (!shared) {
         Log::Error("MaterialCloner on " + gameObject().path() + " has no mesh renderer with a material");
         return nullptr;
     }
-    instance_ = std::make_shared<Material>(*renderer->material());
+    instance_ = std::make_shared<Material>(*shared);
     instance_->name += " (Instance)";
     renderer->materials.front() = instance_;
     return instance_;

@@ -19,8 +19,8 @@ namespace PaintKernels {
 // exceeds threshold x 255, truncated (0.01 gives 2).
 int DifferenceLimit(float threshold);
 
-// Counts the texels i < count with mask[i] == 1 whose RGBA8 values in `a` and
-// `b` differ by more than `limit`. Mask bytes are 0 or 1.
+// Counts the texels i < count with mask[i] == 0xFF whose RGBA8 values in `a`
+// and `b` differ by more than `limit`. Mask bytes are 0 or 0xFF.
 std::uint32_t CountDifferingTexels(const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* mask,
                                    std::size_t count, int limit);
 

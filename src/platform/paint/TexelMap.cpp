@@ -126,11 +126,12 @@ std::shared_ptr<const TexelMap> TexelMap::For(const std::shared_ptr<const Mesh>&
     };
     static std::vector<Entry> cache;
     std::erase_if(cache, [](const Entry& e) { return e.mesh.expired() || e.map.expired(); });
+    const Mesh& source = *mesh;
     for (const Entry& e : cache)
-        if (e.mesh.lock() == mesh && e.version == mesh->version && e.width == width && e.height == height)
+        if (e.mesh.lock().get() == &source && e.version == source.version && e.width == width && e.height == height)
             return e.map.lock();
-    auto map = std::make_shared<const TexelMap>(Build(*mesh, width, height));
-    cache.push_back({mesh, mesh->version, width, height, map});
+    auto map = std::make_shared<const TexelMap>(Build(source, width, height));
+    cache.push_back({mesh, source.version, width, height, map});
     return map;
 }
 

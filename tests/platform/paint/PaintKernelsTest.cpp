@@ -34,7 +34,7 @@ TEST(PaintKernels, TexelDiffersOnlyWhenChannelDifferencesSumAboveTheLimit) {
     for (const auto& c : cases) {
         // The same difference 20 times over, upward on even texels and downward
         // on odd ones, so both the wide and the tail loops see both signs.
-        std::vector<std::uint8_t> a(20 * 4), b(20 * 4), mask(20, 1);
+        std::vector<std::uint8_t> a(20 * 4), b(20 * 4), mask(20, 0xFF);
         for (std::size_t i = 0; i < 20; ++i) {
             for (std::size_t ch = 0; ch < 4; ++ch) {
                 const bool up = i % 2 == 0;
@@ -58,7 +58,7 @@ TEST(PaintKernels, CountMatchesAPlainLoopForAnyLengthAndMask) {
         for (auto& v : a) v = static_cast<std::uint8_t>(random());
         // Mostly small differences, so the limit is crossed both ways.
         for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(a[i] + random() % 3);
-        for (auto& m : mask) m = static_cast<std::uint8_t>(random() % 4 != 0);
+        for (auto& m : mask) m = random() % 4 != 0 ? 0xFF : 0;
         for (int limit : {0, 2, 5}) {
             std::uint32_t expected = 0;
             for (std::size_t i = 0; i < length; ++i) {
