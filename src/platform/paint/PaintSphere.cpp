@@ -11,12 +11,8 @@ WT_REGISTER_COMPONENT(PaintSphere);
 void PaintSphere::Reflect(TypeBuilder<PaintSphere>& t) {
     t.Base<PaintBrush>()
         .Field("radius", &PaintSphere::radius)
-        .Field("scaleHorizontal.x", &PaintSphere::scaleHorizontal, &glm::vec3::x)
-        .Field("scaleHorizontal.y", &PaintSphere::scaleHorizontal, &glm::vec3::y)
-        .Field("scaleHorizontal.z", &PaintSphere::scaleHorizontal, &glm::vec3::z)
-        .Field("scaleVertical.x", &PaintSphere::scaleVertical, &glm::vec3::x)
-        .Field("scaleVertical.y", &PaintSphere::scaleVertical, &glm::vec3::y)
-        .Field("scaleVertical.z", &PaintSphere::scaleVertical, &glm::vec3::z)
+        .Field("scaleHorizontal", &PaintSphere::scaleHorizontal)
+        .Field("scaleVertical", &PaintSphere::scaleVertical)
         .Field("softness", &PaintSphere::softness);
 }
 
