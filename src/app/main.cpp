@@ -2,21 +2,34 @@
 #include <string>
 #include <vector>
 
+#include "analytics/FirebaseManager.h"
 #include "app/Options.h"
 #include "app/Subcommand.h"
-#include "platform/engine/Engine.h"
+#include "missions/TaskHandler.h"
 #include "platform/engine/DataDirectory.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/ServiceWorker.h"
 
 namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr int kHeadlessDemoFrames = 600;
 
+// What the start-up scene will do once it exists: a task walker that every
+// scene keeps, then analytics.
+void StartServices() {
+    washtown::TaskHandler::KeepWalking();
+    washtown::FirebaseManager::Instance()->InstantiateFirebase();
+}
+
 int RunHeadless(const washtown::Options& options) {
     wt::World world;
+    StartServices();
     const int frames = options.frames.value_or(kHeadlessDemoFrames);
     int ran = 0;
     while (ran < frames && !world.quitRequested()) {
+        // Service answers land on the same frame every run, however fast the frames go.
+        wt::ServiceWorker::WaitIdle();
         world.Step(kHeadlessStep);
         ++ran;
     }
