@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "analytics/FirebaseManager.h"
 #include "app/CodeScenes.h"
 #include "app/Options.h"
 #include "app/Subcommand.h"
+#include "missions/TaskHandler.h"
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/ServiceWorker.h"
 #include "platform/window/PlatformSystems.h"
 #include "platform/window/Window.h"
 
@@ -32,6 +35,13 @@ bool OpenScene(wt::World& world, const std::string& name) {
     }
     scene->build(world);
     return true;
+}
+
+// What the start-up scene will do once it exists: a task walker that every
+// scene keeps, then analytics.
+void StartServices() {
+    washtown::TaskHandler::KeepWalking();
+    washtown::FirebaseManager::Instance()->InstantiateFirebase();
 }
 
 // Headless runs and screenshots step a fixed 1/60 s, so they repeat exactly;
@@ -67,13 +77,17 @@ int RunGame(const washtown::Options& options) {
     }
     wt::World world;
     if (!wt::AddPlatformSystems(world, window.get())) return kExitNoWindow;
+    StartServices();
     if (!OpenScene(world, options.scene)) return kExitBadArguments;
 
     int frames = options.frames.value_or(windowed ? (wantsPicture ? kScreenshotFrames : -1) : kHeadlessDemoFrames);
-    FrameClock clock(!windowed || wantsPicture);
+    const bool fixedStep = !windowed || wantsPicture;
+    FrameClock clock(fixedStep);
     int ran = 0;
     while ((frames < 0 || ran < frames) && !world.quitRequested()) {
         if (wantsPicture && ran == frames - 1) world.GetSystem<wt::Renderer>()->RequestScreenshot(options.screenshot);
+        // Fixed-step runs repeat exactly: service answers land on the same frame however fast frames go.
+        if (fixedStep) wt::ServiceWorker::WaitIdle();
         world.Step(clock.Next());
         ++ran;
     }
