@@ -6,6 +6,7 @@
 #include "app/Subcommand.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/DataDirectory.h"
+#include "platform/prefs/PrefsStore.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     const washtown::Options& options = parsed.options;
     if (!options.dataDirectory.empty()) wt::SetDataDirectory(options.dataDirectory);
     wt::Log::SetFile(wt::DataDirectory() / "washtown.log");
+    wt::PrefsStore::OpenDefault();
     if (options.development) wt::Application::SetDevelopmentBuild(true);
     if (options.seed) wt::Random::InitState(*options.seed);
     // The window comes with the renderer; until then every run is headless.
