@@ -95,11 +95,15 @@ Attempt TryOpen(const fs::path& path, std::chrono::milliseconds busyTimeout) {
     SqliteConnection connection(raw);
     if (opened != SQLITE_OK) return {nullptr, ProblemOf(raw, opened, "open")};
     sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
+    // Until the file passes, closing must not fold its journal into it or
+    // delete it: a rejected file is moved aside exactly as it was found.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Problem problem = Execute(raw, "BEGIN IMMEDIATE", "open");
     if (problem.ok()) problem = existed ? CheckExistingFile(raw) : Execute(raw, CreateSchemaSql(), "create");
     if (problem.ok()) problem = Execute(raw, "COMMIT", "commit");
     if (problem.ok()) problem = EnableDurableWrites(raw);
     if (!problem.ok()) return {nullptr, problem};
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {std::move(connection), {}};
 }
 
