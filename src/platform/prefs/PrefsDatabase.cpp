@@ -116,7 +116,11 @@ fs::path AsideName(const fs::path& path) {
     const fs::path base = fs::path(path) += std::string(".damaged-") + stamp.data();
     fs::path candidate = base;
     std::error_code ignored;
-    for (int copy = 2; fs::exists(candidate, ignored); ++copy) candidate = fs::path(base) += "-" + std::to_string(copy);
+    for (int copy = 2; fs::exists(candidate, ignored); ++copy) {
+        candidate = base;
+        candidate += '-';
+        candidate += std::to_string(copy);
+    }
     return candidate;
 }
 
