@@ -18,7 +18,9 @@ protected:
     PrefsCommand() { fs::remove_all(directory); }
     ~PrefsCommand() override { fs::remove_all(directory); }
 
-    ExecutableRun Prefs(const std::string& arguments) { return RunExecutable("prefs " + arguments + " --data-dir " + directory.string()); }
+    ExecutableRun Prefs(const std::string& arguments) {
+        return RunExecutable("prefs " + arguments + " --data-dir " + directory.string());
+    }
 
     const fs::path directory = fs::path(::testing::TempDir()) / ("washtown-prefs-cli-" + std::to_string(getpid()));
 };
@@ -28,11 +30,15 @@ TEST_F(PrefsCommand, SetKeepsTheTypeAndListGetAndDeleteSeeIt) {
         const char* arguments;
         const char* listed;
     };
-    for (const Case& c : {Case{"set Coin 150", "Coin\tint\t150\n"}, Case{"set DebugTime -3", "DebugTime\tint\t-3\n"},
-                          Case{"set npa 1 --string", "npa\tstring\t1\n"},
-                          Case{"set Big 2147483648", "Big\tstring\t2147483648\n"},
-                          Case{"set LastRewardTime 2024-05-01T10:00:00Z", "LastRewardTime\tstring\t2024-05-01T10:00:00Z\n"},
-                          Case{"set Quoted \"it's; DROP TABLE prefs\"", "Quoted\tstring\tit's; DROP TABLE prefs\n"}}) {
+    const Case cases[] = {
+        {"set Coin 150", "Coin\tint\t150\n"},
+        {"set DebugTime -3", "DebugTime\tint\t-3\n"},
+        {"set npa 1 --string", "npa\tstring\t1\n"},
+        {"set Big 2147483648", "Big\tstring\t2147483648\n"},
+        {"set LastRewardTime 2024-05-01T10:00:00Z", "LastRewardTime\tstring\t2024-05-01T10:00:00Z\n"},
+        {"set Quoted \"it's; DROP TABLE prefs\"", "Quoted\tstring\tit's; DROP TABLE prefs\n"},
+    };
+    for (const Case& c : cases) {
         const ExecutableRun set = Prefs(c.arguments);
         EXPECT_EQ(set.exitCode, 0) << c.arguments << "\n" << set.output;
         EXPECT_EQ(set.output, c.listed) << c.arguments;

@@ -147,10 +147,11 @@ TEST_F(PrefsFile, ADamagedFileIsMovedAsideWithItsJournalAndAFreshStoreWorks) {
          }},
         {"our file cut short",
          [](const fs::path& file) {
-             {
-                 auto store = PrefsStore::OpenFile(file);
-                 for (int i = 0; i < 300; ++i) store->Write("Level_" + std::to_string(i), std::string(200, 'x'));
-             }
+             PrefsStore::OpenFile(file);  // makes our schema
+             // Enough keys for many pages, written in one commit.
+             RawDatabase(file).Execute(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+                 " INSERT INTO prefs SELECT 'Level_' || i, printf('%.200c', 'x') FROM n");
              fs::resize_file(file, 3 * 4096);
          }},
         {"our file with its table gone",
