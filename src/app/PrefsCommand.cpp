@@ -20,11 +20,12 @@ struct PrefsRequest {
     bool forceString = false;
 };
 
-std::size_t OperandCount(const std::string& action) {
+// How many words follow the action; none for an unknown action.
+std::optional<std::size_t> OperandCount(const std::string& action) {
     if (action == "list") return 0;
     if (action == "get" || action == "delete") return 1;
     if (action == "set") return 2;
-    return static_cast<std::size_t>(-1);
+    return std::nullopt;
 }
 
 std::optional<PrefsRequest> ParseRequest(const std::vector<std::string>& arguments) {
@@ -35,7 +36,7 @@ std::optional<PrefsRequest> ParseRequest(const std::vector<std::string>& argumen
         else if (arguments[i].rfind("--", 0) == 0) return std::nullopt;
         else request.words.push_back(arguments[i]);
     }
-    if (request.words.empty() || request.words.size() - 1 != OperandCount(request.words.front())) return std::nullopt;
+    if (request.words.empty() || OperandCount(request.words.front()) != request.words.size() - 1) return std::nullopt;
     if (request.forceString && request.words.front() != "set") return std::nullopt;
     return request;
 }
