@@ -154,7 +154,11 @@ void PhysicsWorld::Unregister(Collider& collider) {
     for (const ColliderPair& pair : touching_)
         if (pair.first == id || pair.second == id) exits.push_back({pair, Contact::Exit});
     std::erase_if(touching_, [&](const ColliderPair& pair) { return pair.first == id || pair.second == id; });
-    for (const TriggerEvent& exit : exits) Deliver(exit);
+    // A destroyed collider already reads as absent, so it is passed in rather than looked up.
+    for (const TriggerEvent& exit : exits) {
+        const ObjectId otherId = exit.pair.first == id ? exit.pair.second : exit.pair.first;
+        if (auto* other = dynamic_cast<Collider*>(Object::Find(otherId))) Deliver(exit, collider, *other);
+    }
 }
 
 void PhysicsWorld::RemoveFromBullet(ColliderBody& body) {
@@ -366,12 +370,17 @@ void Notify(GameObject& object, Collider& other, void (Component::*call)(Collide
 void PhysicsWorld::Deliver(const TriggerEvent& event) {
     auto* a = dynamic_cast<Collider*>(Object::Find(event.pair.first));
     auto* b = dynamic_cast<Collider*>(Object::Find(event.pair.second));
-    if (!a || !b) return;
+    if (a && b) Deliver(event, *a, *b);
+}
+
+void PhysicsWorld::Deliver(const TriggerEvent& event, Collider& a, Collider& b) {
     void (Component::*call)(Collider&) = event.contact == Contact::Enter  ? &Component::OnTriggerEnter
                                          : event.contact == Contact::Stay ? &Component::OnTriggerStay
                                                                           : &Component::OnTriggerExit;
-    Notify(a->gameObject(), *b, call);
-    Notify(b->gameObject(), *a, call);
+    Notify(a.gameObject(), b, call);
+    // The first side may have ended the contact; the second then hears only the exit.
+    if (event.contact != Contact::Exit && !IsTouching(event.pair)) return;
+    Notify(b.gameObject(), a, call);
 }
 
 // --- queries ---

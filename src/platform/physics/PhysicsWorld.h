@@ -62,6 +62,7 @@ private:
     std::vector<ColliderPair> TouchingTriggerPairs() const;
     bool IsTouching(const ColliderPair& pair) const;
     void Deliver(const TriggerEvent& event);
+    void Deliver(const TriggerEvent& event, Collider& a, Collider& b);
     // Ignores triggers and `ignore`'s own body; used by the character mover's probes.
     bool CastSolidRay(const glm::vec3& from, const glm::vec3& to, const Collider& ignore, RaycastHit& hit);
     void Teleport(Collider& collider, const glm::vec3& offset);
