@@ -23,6 +23,11 @@ Rigidbody* Collider::attachedRigidbody() const {
     return body && body->isActiveAndEnabled() ? body : nullptr;
 }
 
+void Collider::Invalidate() {
+    dirty_ = true;
+    if (PhysicsWorld* physics = gameObject().world().GetSystem<PhysicsWorld>()) physics->NoteInvalidated();
+}
+
 void Collider::OnEnable() {
     dirty_ = true;
     PhysicsWorld::Of(gameObject().world()).Register(*this);

@@ -32,7 +32,7 @@ protected:
     void OnDisable() override;
 
     // Rebuilds the Bullet side before the next step or query (shape settings changed).
-    void Invalidate() { dirty_ = true; }
+    void Invalidate();
     // The shape for an object of this lossy scale; null (after an error line) when unusable.
     virtual std::unique_ptr<ColliderShape> CreateShape(const glm::vec3& scale) const = 0;
     // Where the shape sits in its object's local axes.

@@ -121,7 +121,7 @@ BodyKind KindOf(const Collider& collider, const btCollisionShape& shape) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), bullet_(std::make_unique<Bullet>()) {
     bullet_->world.setGravity(btVector3(0, -9.81f, 0));
 }
 
@@ -131,7 +131,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
     if (PhysicsWorld* existing = world.GetSystem<PhysicsWorld>()) return *existing;
-    return world.AddSystem(std::make_unique<PhysicsWorld>());
+    return world.AddSystem(std::make_unique<PhysicsWorld>(world));
 }
 
 glm::vec3 PhysicsWorld::gravity() const { return ToGlm(bullet_->world.getGravity()); }
@@ -142,6 +142,7 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) { bullet_->world.setGrav
 
 void PhysicsWorld::Register(Collider& collider) {
     if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) colliders_.push_back(&collider);
+    rebuildPending_ = true;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -169,7 +170,11 @@ void PhysicsWorld::RemoveFromBullet(ColliderBody& body) {
 
 // --- keeping Bullet in step with the scene ---
 
+void PhysicsWorld::SyncTransforms() { Sync(); }
+
 void PhysicsWorld::Sync() {
+    syncedFrame_ = world_.time().frameCount;
+    rebuildPending_ = false;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& collider = *colliders_[i];
         const ColliderBody& body = *collider.body_;
@@ -389,7 +394,8 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
                            int layerMask, QueryTriggers triggers) {
     const float directionLength = glm::length(direction);
     if (!(directionLength > 0.0f) || !(maxDistance > 0.0f)) return false;
-    Sync();
+    // Pushing every transform per ray would dominate a burst of queries.
+    if (rebuildPending_ || syncedFrame_ != world_.time().frameCount) Sync();
     const float length = std::min(maxDistance, Physics::kLongestRay);
     const glm::vec3 end = origin + direction / directionLength * length;
     NearestRay ray(ToBullet(origin), ToBullet(end));

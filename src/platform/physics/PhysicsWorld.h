@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct ColliderBody;
 // bodies move, dynamic ones write their pose back, then triggers report.
 class PhysicsWorld final : public FrameSystem {
 public:
-    PhysicsWorld();
+    explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -30,6 +31,9 @@ public:
 
     void FixedStep(float deltaTime) override;
 
+    // Queries see the scene as of their frame's first query, the last step or
+    // the last SyncTransforms; colliders added or reshaped since are always seen.
+    void SyncTransforms();
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                  int layerMask, QueryTriggers triggers);
     glm::vec3 gravity() const;
@@ -51,6 +55,7 @@ private:
     };
 
     void Register(Collider& collider);
+    void NoteInvalidated() { rebuildPending_ = true; }
     void Unregister(Collider& collider);
     // Brings Bullet up to date with the scene: rebuilt colliders, moved transforms.
     void Sync();
@@ -67,9 +72,12 @@ private:
     bool CastSolidRay(const glm::vec3& from, const glm::vec3& to, const Collider& ignore, RaycastHit& hit);
     void Teleport(Collider& collider, const glm::vec3& offset);
 
+    World& world_;
     std::unique_ptr<Bullet> bullet_;
     std::vector<Collider*> colliders_;       // registered while enabled, in registration order
     std::vector<ColliderPair> touching_;     // trigger pairs in contact after the last step, sorted
+    std::uint64_t syncedFrame_ = ~std::uint64_t{0};
+    bool rebuildPending_ = true;
 };
 
 }  // namespace wt

@@ -53,7 +53,7 @@ TEST_F(Raycasts, LayersDecideWhatTheRaySees) {
     }
 }
 
-TEST_F(Raycasts, TriggersBlockUnlessIgnoredAndMovedCollidersAreSeenAtOnce) {
+TEST_F(Raycasts, TriggersBlockUnlessIgnoredAndMovedCollidersAreSeenAfterASync) {
     near.SetTrigger(true);
     wt::RaycastHit hit;
     ASSERT_TRUE(wt::Physics::Raycast(glm::vec3(0.0f), ahead, hit));
@@ -62,6 +62,7 @@ TEST_F(Raycasts, TriggersBlockUnlessIgnoredAndMovedCollidersAreSeenAtOnce) {
                                      wt::QueryTriggers::Ignore));
     EXPECT_EQ(hit.collider, &far);
     far.transform().SetPosition({0.0f, 0.0f, 20.0f});
+    world.GetSystem<wt::PhysicsWorld>()->SyncTransforms();
     ASSERT_TRUE(wt::Physics::Raycast(glm::vec3(0.0f), ahead, hit, 100.0f, wt::Physics::kDefaultRaycastLayers,
                                      wt::QueryTriggers::Ignore));
     EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);

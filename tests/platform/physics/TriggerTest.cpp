@@ -56,6 +56,7 @@ TEST_F(Triggers, AColliderLeavingByOtherMeansThanMotionReportsItsExit) {
         Steps(3);
         ASSERT_EQ(triggerSide->enters, 1);
         ASSERT_EQ(triggerSide->stays, 2);
+        wt::Ref<wt::GameObject> ballObject(ball.gameObject());
         c.leave(world, ball.gameObject(), trigger);
         Steps(3);
         EXPECT_EQ(triggerSide->exits, 1);
@@ -63,7 +64,7 @@ TEST_F(Triggers, AColliderLeavingByOtherMeansThanMotionReportsItsExit) {
         if (c.ballHearsExit) {
             EXPECT_EQ(ballSide.exits, 1);
         }
-        world.Destroy(ball.gameObject());
+        if (ballObject) world.Destroy(*ballObject);
         Steps(1);
     }
 }
