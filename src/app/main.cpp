@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/CodeScenes.h"
 #include "app/Options.h"
 #include "app/Subcommand.h"
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/window/PlatformSystems.h"
 #include "platform/window/Window.h"
 
@@ -21,17 +21,9 @@ constexpr int kScreenshotFrames = 60;
 constexpr int kExitBadArguments = 2;
 constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
 
+// Any assets/scenes/NAME.json opens, listed in the build list or not.
 bool OpenScene(wt::World& world, const std::string& name) {
-    if (name.empty()) return true;
-    const washtown::CodeScene* scene = washtown::FindCodeScene(name);
-    if (!scene) {
-        std::string known;
-        for (const std::string& n : washtown::CodeSceneNames()) known += " " + n;
-        wt::Log::Error("No scene named " + name + "; known scenes:" + known);
-        return false;
-    }
-    scene->build(world);
-    return true;
+    return name.empty() || wt::SceneManager::Of(world).LoadScene(name);
 }
 
 // Headless runs and screenshots step a fixed 1/60 s, so they repeat exactly;
