@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "analytics/FirebaseManager.h"
 #include "app/Options.h"
 #include "app/Subcommand.h"
+#include "missions/TaskHandler.h"
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/ServiceWorker.h"
 #include "platform/window/PlatformSystems.h"
 #include "platform/window/Window.h"
 
@@ -24,6 +28,13 @@ constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
 // Any assets/scenes/NAME.json opens, listed in the build list or not.
 bool OpenScene(wt::World& world, const std::string& name) {
     return name.empty() || wt::SceneManager::Of(world).LoadScene(name);
+}
+
+// What the start-up scene will do once it exists: a task walker that every
+// scene keeps, then analytics.
+void StartServices() {
+    washtown::TaskHandler::KeepWalking();
+    washtown::FirebaseManager::Instance()->InstantiateFirebase();
 }
 
 // Headless runs and screenshots step a fixed 1/60 s, so they repeat exactly;
@@ -59,13 +70,17 @@ int RunGame(const washtown::Options& options) {
     }
     wt::World world;
     if (!wt::AddPlatformSystems(world, window.get())) return kExitNoWindow;
+    StartServices();
     if (!OpenScene(world, options.scene)) return kExitBadArguments;
 
     int frames = options.frames.value_or(windowed ? (wantsPicture ? kScreenshotFrames : -1) : kHeadlessDemoFrames);
-    FrameClock clock(!windowed || wantsPicture);
+    const bool fixedStep = !windowed || wantsPicture;
+    FrameClock clock(fixedStep);
     int ran = 0;
     while ((frames < 0 || ran < frames) && !world.quitRequested()) {
         if (wantsPicture && ran == frames - 1) world.GetSystem<wt::Renderer>()->RequestScreenshot(options.screenshot);
+        // Fixed-step runs repeat exactly: service answers land on the same frame however fast frames go.
+        if (fixedStep) wt::ServiceWorker::WaitIdle();
         world.Step(clock.Next());
         ++ran;
     }
@@ -93,6 +108,7 @@ int main(int argc, char** argv) {
     const washtown::Options& options = parsed.options;
     if (!options.dataDirectory.empty()) wt::SetDataDirectory(options.dataDirectory);
     wt::Log::SetFile(wt::DataDirectory() / "washtown.log");
+    wt::PrefsStore::OpenDefault();
     if (options.development) wt::Application::SetDevelopmentBuild(true);
     if (options.seed) wt::Random::InitState(*options.seed);
     return RunGame(options);
