@@ -27,7 +27,8 @@
 #include "support/SceneFixtures.h"
 
 // scenes/Components.json declares every designer field of the render, audio,
-// input and paint components with a value other than its default.
+// input and paint components (and the game's sound manager) with a value
+// other than its default.
 namespace washtown::testing {
 namespace {
 
