@@ -63,12 +63,12 @@ def clamp(x):
     return max(0, min(255, int(round(x))))
 
 
-def image(shader):
-    pixels = bytearray(SIZE * SIZE * 4)
-    for y in range(SIZE):
-        for x in range(SIZE):
-            r, g, b, a = shader((x + 0.5) / SIZE, (y + 0.5) / SIZE)
-            i = (y * SIZE + x) * 4
+def image(shader, size=SIZE):
+    pixels = bytearray(size * size * 4)
+    for y in range(size):
+        for x in range(size):
+            r, g, b, a = shader((x + 0.5) / size, (y + 0.5) / size)
+            i = (y * size + x) * 4
             pixels[i:i + 4] = bytes((clamp(r), clamp(g), clamp(b), clamp(a)))
     return pixels
 
@@ -113,6 +113,27 @@ def sign(u, v):
         return 250, 250, 250, 255
     stripe = 0.38 < v < 0.62 and 0.15 < u < 0.85
     return (250, 250, 250, 255) if stripe else (25, 95, 185, 255)
+
+
+def floor_tiles(u, v):
+    """Square tiles with grout, four to the texture; meant to repeat across a floor."""
+    x, y = int(u * 256), int(v * 256)
+    grout = x % 64 < 3 or y % 64 < 3
+    speckle = ((x * 7919 + y * 104729) ^ (x * y)) % 13
+    shade = 105 if grout else 172 + speckle
+    return shade, shade - 4, shade - 12, 255
+
+
+def planks(u, v):
+    x, y = int(u * 128), int(v * 128)
+    seam = y % 32 < 2 or x < 3 or x > 124
+    grain = 0.5 + 0.5 * math.sin(x * 0.35 + math.sin(y * 0.2) * 2.0)
+    base = 0.35 if seam else 0.75 + 0.15 * grain
+    return 190 * base, 130 * base, 70 * base, 255
+
+
+def stripes(u, v):
+    return (240, 200, 40, 255) if int(u * 8) % 2 == 0 else (30, 120, 220, 255)
 
 
 def mud(seed, darkness, coverage):
@@ -161,6 +182,9 @@ def main():
         write_png(out / f"{name}.png", SIZE, SIZE, image(shader))
         write_png(out / f"{name}_mud.png", SIZE, SIZE, image(composite(shader, full_mud)))
         write_png(out / f"{name}_halfmud.png", SIZE, SIZE, image(composite(shader, half_mud)))
+    # Props without dirt layers, at the size their pattern needs.
+    for name, shader, size in (("floor_tiles", floor_tiles, 256), ("planks", planks, 128), ("stripes", stripes, 64)):
+        write_png(out / f"{name}.png", size, size, image(shader, size))
     write_png(out / "mud.png", SIZE, SIZE, image(full_mud))
     write_png(out / "halfmud.png", SIZE, SIZE, image(half_mud))
 

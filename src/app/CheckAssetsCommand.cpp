@@ -32,5 +32,5 @@ int CheckAssetsCommand(const std::vector<std::string>& arguments) {
 }  // namespace
 }  // namespace washtown
 
-WASHTOWN_SUBCOMMAND(CheckAssets, "check-assets", "check-assets [--assets DIR]   validate every scene, prefab and resource",
+WASHTOWN_SUBCOMMAND(CheckAssets, "check-assets", "check-assets [--assets DIR]   validate every scene, prefab, mesh, material, texture, sound and resource",
                     washtown::CheckAssetsCommand);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "analytics/FirebaseManager.h"
-#include "app/CodeScenes.h"
 #include "app/Options.h"
 #include "app/Subcommand.h"
 #include "missions/TaskHandler.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/window/PlatformSystems.h"
 #include "platform/window/Window.h"
@@ -25,17 +25,9 @@ constexpr int kScreenshotFrames = 60;
 constexpr int kExitBadArguments = 2;
 constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
 
+// Any assets/scenes/NAME.json opens, listed in the build list or not.
 bool OpenScene(wt::World& world, const std::string& name) {
-    if (name.empty()) return true;
-    const washtown::CodeScene* scene = washtown::FindCodeScene(name);
-    if (!scene) {
-        std::string known;
-        for (const std::string& n : washtown::CodeSceneNames()) known += " " + n;
-        wt::Log::Error("No scene named " + name + "; known scenes:" + known);
-        return false;
-    }
-    scene->build(world);
-    return true;
+    return name.empty() || wt::SceneManager::Of(world).LoadScene(name);
 }
 
 // What the start-up scene will do once it exists: a task walker that every

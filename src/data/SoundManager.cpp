@@ -1,5 +1,7 @@
 #include "data/SoundManager.h"
 
+#include "missions/SingleInstance.h"
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(SoundManager);
@@ -9,16 +11,13 @@ constexpr const char* kMissingClip = "provided audio clip is null";
 }
 
 void SoundManager::Reflect(wt::TypeBuilder<SoundManager>& t) {
-    t.Method("SetMusicMute", &SoundManager::SetMusicMute).Method("SetSoundMute", &SoundManager::SetSoundMute);
+    t.Field("soundSource", &SoundManager::soundSource)
+        .Field("musicSource", &SoundManager::musicSource)
+        .Method("SetMusicMute", &SoundManager::SetMusicMute)
+        .Method("SetSoundMute", &SoundManager::SetSoundMute);
 }
 
-void SoundManager::Awake() {
-    if (instance && instance.get() != this) {
-        gameObject().world().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
+void SoundManager::Awake() { TakeSingleInstance(*this, instance); }
 
 void SoundManager::OnDestroy() {
     if (instance.get() == this) instance.reset();

@@ -1,5 +1,7 @@
-// Meshes as JSON lists: {"positions": [[x,y,z]...], "normals": [...], "uvs": [[u,v]...], "indices": [...]}.
+// Meshes as JSON lists: {"positions": [[x,y,z]...], "normals": [...], "uvs": [[u,v]...], "indices": [...]},
+// or a procedural shape: {"primitive": "Box", ...} (see PrimitiveMesh.h).
 #include "platform/assets/Assets.h"
+#include "platform/assets/PrimitiveMesh.h"
 #include "platform/engine/ListCodec.h"
 #include "platform/engine/MathCodecs.h"
 #include "platform/render/Mesh.h"
@@ -24,6 +26,18 @@ std::string CheckShape(const Mesh& mesh) {
     return {};
 }
 
+std::shared_ptr<void> LoadPrimitive(const std::string& path, const nlohmann::json& json, FieldContext& context,
+                                    std::string& error) {
+    std::shared_ptr<Mesh> mesh = BuildPrimitiveMesh(json, context);
+    if (!mesh) {
+        error = context.errors.empty() ? path + ": not a shape" : context.errors.front();
+        for (std::size_t i = 1; i < context.errors.size(); ++i) error += "\n" + context.errors[i];
+        return nullptr;
+    }
+    mesh->name = path;
+    return mesh;
+}
+
 std::shared_ptr<void> LoadMesh(const std::string& path, std::string& error) {
     std::string text;
     if (!Assets::ReadFile(path, text, error)) return nullptr;
@@ -32,9 +46,10 @@ std::shared_ptr<void> LoadMesh(const std::string& path, std::string& error) {
         error = path + ": " + (json.is_discarded() ? "malformed JSON" : "expected an object");
         return nullptr;
     }
+    FieldContext context{path, "(mesh)", "", {}, {}, {}};
+    if (json.contains("primitive")) return LoadPrimitive(path, json, context, error);
     auto mesh = std::make_shared<Mesh>();
     mesh->name = path;
-    FieldContext context{path, "(mesh)", "", {}, {}, {}};
     ReadList(json, "positions", mesh->positions, context);
     ReadList(json, "normals", mesh->normals, context);
     ReadList(json, "uvs", mesh->uvs, context);

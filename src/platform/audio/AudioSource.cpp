@@ -9,7 +9,8 @@ namespace wt {
 WT_REGISTER_COMPONENT(AudioSource);
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
-    t.Field("volume", &AudioSource::volume)
+    t.Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("mute", &AudioSource::mute_)

@@ -32,6 +32,7 @@ void TouchControls::TouchDown(long long finger, glm::vec2 position) {
         }
     }
     const Part part = position.x < joystickArea ? Part::Joystick : Part::LookPad;
+    if (!(part == Part::Joystick ? joystickShown : lookPadShown)) return;
     fingers_.push_back({finger, part, position, position, {}});
 }
 

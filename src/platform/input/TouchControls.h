@@ -45,6 +45,9 @@ public:
     float joystickRadius = 0.08f;
     // The part of the screen width, from the left, where a touch starts the joystick.
     float joystickArea = 0.4f;
+    // A hidden joystick or look pad ignores new touches (the controls are put away).
+    bool joystickShown = true;
+    bool lookPadShown = true;
 
     ScreenButton& AddButton(std::string name, glm::vec2 min, glm::vec2 max);
     ScreenButton* FindButton(const std::string& name);

@@ -11,7 +11,10 @@ namespace wt {
 WT_REGISTER_COMPONENT(ChangeCounter);
 
 void ChangeCounter::Reflect(TypeBuilder<ChangeCounter>& t) {
-    t.Field("threshold", &ChangeCounter::threshold)
+    t.Field("referenceTexture", &ChangeCounter::referenceTexture)
+        .Field("maskTexture", &ChangeCounter::maskTexture)
+        .Field("paintable", &ChangeCounter::paintable)
+        .Field("threshold", &ChangeCounter::threshold)
         .Field("downSample", &ChangeCounter::downSample)
         .Field("interval", &ChangeCounter::interval)
         .Field("count", &ChangeCounter::count)

@@ -7,7 +7,9 @@
 namespace wt {
 
 void PaintBrush::Reflect(TypeBuilder<PaintBrush>& t) {
-    t.Field("initialized", &PaintBrush::initialized).Field("opacity", &PaintBrush::opacity);
+    t.Field("initialized", &PaintBrush::initialized)
+        .Field("opacity", &PaintBrush::opacity)
+        .Field("texture", &PaintBrush::texture);
 }
 
 int PaintBrush::HandleHitPoint(const glm::vec3& worldPosition, const glm::quat& worldRotation, float pressure) const {

@@ -5,7 +5,8 @@ namespace wt {
 WT_REGISTER_COMPONENT(Light);
 
 void Light::Reflect(TypeBuilder<Light>& t) {
-    t.Field("intensity", &Light::intensity)
+    t.Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
         .Field("shadows", &Light::shadows)
         .Field("shadowStrength", &Light::shadowStrength);
 }

@@ -11,6 +11,8 @@ namespace wt {
 // The mesh an object shows.
 class MeshFilter : public Component {
 public:
+    static void Reflect(TypeBuilder<MeshFilter>& t);
+
     std::shared_ptr<Mesh> mesh;
 };
 

@@ -16,6 +16,7 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
         .Field("startLifetime", &ParticleSystem::startLifetime)
         .Field("startSize", &ParticleSystem::startSize)
         .Field("endSizeScale", &ParticleSystem::endSizeScale)
+        .Field("startColor", &ParticleSystem::startColor)
         .Field("coneAngle", &ParticleSystem::coneAngle)
         .Field("gravity", &ParticleSystem::gravity)
         .Field("maxParticles", &ParticleSystem::maxParticles)

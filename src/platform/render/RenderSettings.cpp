@@ -5,7 +5,13 @@ namespace wt {
 WT_REGISTER_COMPONENT(RenderSettings);
 
 void RenderSettings::Reflect(TypeBuilder<RenderSettings>& t) {
-    t.Field("fog", &RenderSettings::fog).Field("fogStart", &RenderSettings::fogStart).Field("fogEnd", &RenderSettings::fogEnd);
+    t.Field("skyColor", &RenderSettings::skyColor)
+        .Field("horizonColor", &RenderSettings::horizonColor)
+        .Field("ambientColor", &RenderSettings::ambientColor)
+        .Field("fog", &RenderSettings::fog)
+        .Field("fogColor", &RenderSettings::fogColor)
+        .Field("fogStart", &RenderSettings::fogStart)
+        .Field("fogEnd", &RenderSettings::fogEnd);
 }
 
 }  // namespace wt

@@ -12,7 +12,10 @@ std::uint64_t nextActivation = 1;
 
 void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
     t.Field("priority", &VirtualCamera::priority)
+        .Field("follow", &VirtualCamera::follow)
+        .Field("followOffset", &VirtualCamera::followOffset)
         .Field("offsetInTargetSpace", &VirtualCamera::offsetInTargetSpace)
+        .Field("lookAt", &VirtualCamera::lookAt)
         .Field("fieldOfView", &VirtualCamera::fieldOfView);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/assets/RecordTypes.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/BuildList.h"
@@ -26,6 +27,8 @@ public:
         for (const std::string& path : Assets::List("materials", ".json")) CheckLoads<Material>(path);
         for (const std::string& path : Assets::List("meshes", ".json")) CheckLoads<Mesh>(path);
         for (const std::string& path : Assets::List("textures", ".png")) CheckLoads<Texture>(path);
+        for (const char* extension : {".wav", ".ogg"})
+            for (const std::string& path : Assets::List("audio", extension)) CheckLoads<AudioClip>(path);
         for (const std::string& path : Assets::List("resources", ".json")) CheckResource(path);
         return std::move(report_);
     }

@@ -9,8 +9,8 @@ struct AssetCheckReport {
     std::vector<std::string> errors;  // each names the file, object and field
 };
 
-// Validates the build list, every scene, prefab, material, mesh, texture and
-// resource under the assets folder, without waking any component.
+// Validates the build list, every scene, prefab, material, mesh, texture,
+// audio clip and resource under the assets folder, without waking any component.
 AssetCheckReport CheckAssets();
 
 }  // namespace wt

@@ -33,6 +33,8 @@ TEST_F(FixtureAssets, AssetCheckNamesEveryBrokenFile) {
     std::ofstream(copy / "resources/Objects/Untyped.json") << R"({"count": 1})";
     std::ofstream(copy / "materials/Broken.json") << R"({"textures": {"_TextureSample1": "textures/gone.png"}})";
     std::ofstream(copy / "textures/fake.png") << "not an image";
+    std::ofstream(copy / "audio/fake.wav") << "not a sound";
+    std::ofstream(copy / "meshes/Cone.json") << R"({"primitive": "Cylinder", "radius": 0})";
     wt::Assets::SetRoot(copy);
 
     const std::string all = Joined(wt::CheckAssets());
@@ -42,7 +44,9 @@ TEST_F(FixtureAssets, AssetCheckNamesEveryBrokenFile) {
           "resources/Objects/TestSection.json: object '(asset)', field 'count': expected an integer",
           "resources/Objects/Untyped.json: a resource is an object naming its kind in \"$type\"",
           "materials/Broken.json: object '(material)', field 'textures._TextureSample1': missing asset 'textures/gone.png'",
-          "textures/fake.png: not a readable image"})
+          "textures/fake.png: not a readable image",
+          "audio/fake.wav: not a readable WAV or OGG Vorbis file",
+          "meshes/Cone.json: object '(mesh)', field 'radius': must be positive, found 0.0"})
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n---\n" << all;
 }
 

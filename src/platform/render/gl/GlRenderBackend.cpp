@@ -211,6 +211,9 @@ void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    // The view mirrors x, so triangles counter-clockwise from outside reach
+    // the screen clockwise; the lit shader turns normals of back faces around.
+    glFrontFace(GL_CW);
     glUseProgram(programs_->lit.id());
     const glm::mat4 viewProjection = frame.projection * frame.view;
     glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
