@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Texture.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Graphic.h"
+
+namespace wt {
+
+// One marked target as the indicator logic sees it this frame, screen pixels.
+struct ScreenMarker {
+    enum class Kind { Box, Arrow };
+    Kind kind = Kind::Box;
+    UiRect box;                       // Box: the target's extent on screen
+    glm::vec2 edgePosition{0.0f};     // Arrow: where on the screen edge it sits
+    float angleDegrees = 0.0f;        // Arrow: direction it points, 0 = right, anticlockwise
+    Color color{1.0f, 0.0f, 0.0f, 1.0f};
+    std::string distanceText;         // empty: no text
+};
+
+// Draws the off-screen markers on the canvas: an outlined box around each
+// visible target, an arrow at the screen edge toward each hidden one, tinted
+// per marker, with the distance text beside it. Put it inside the marker
+// panel; hiding the panel hides every marker. The indicator logic replaces
+// the whole list every frame with SetMarkers.
+class ScreenMarkers : public Graphic {
+public:
+    static void Reflect(TypeBuilder<ScreenMarkers>& t);
+    ScreenMarkers() { raycastTarget = false; }
+
+    std::shared_ptr<Texture> boxSprite;    // null: a plain outline
+    std::shared_ptr<Texture> arrowSprite;  // null: a plain triangle; drawn pointing right
+    float boxThickness = 4.0f;             // screen pixels, for the plain outline
+    float arrowSize = 48.0f;
+    std::shared_ptr<Font> font;
+    float fontSize = 28.0f;
+    Color textColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+    void SetMarkers(std::vector<ScreenMarker> markers) { markers_ = std::move(markers); }
+    const std::vector<ScreenMarker>& markers() const { return markers_; }
+
+    void Populate(UiDrawList& list, const UiGeometry& geometry, const UiRect& clip) const override;
+
+private:
+    void AddBox(UiDrawList& list, const ScreenMarker& marker, const UiRect& clip) const;
+    // Returns the point the distance text is placed around.
+    glm::vec2 AddArrow(UiDrawList& list, const ScreenMarker& marker, const UiRect& clip) const;
+    void AddText(UiDrawList& list, const std::string& text, glm::vec2 center, const Color& markerColor, const UiRect& clip) const;
+    std::vector<ScreenMarker> markers_;
+    mutable std::shared_ptr<Font> defaultFont_;
+};
+
+}  // namespace wt
