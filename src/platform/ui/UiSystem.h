@@ -43,6 +43,8 @@ public:
     UiDrawList BuildDrawList();
 
     void BeginFrame() override;
+    // Lays out again after the components ran, so code reads current rectangles next frame.
+    void EndFrame() override { Layout(); }
 
 private:
     // Calls visit(object, geometry, clip) for every active object below the
