@@ -4,6 +4,15 @@
 
 namespace wt {
 
+void ScreenMarker::Reflect(RecordBuilder<ScreenMarker>& r) {
+    r.Field("kind", &ScreenMarker::kind)
+        .Field("box", &ScreenMarker::box)
+        .Field("edgePosition", &ScreenMarker::edgePosition)
+        .Field("angleDegrees", &ScreenMarker::angleDegrees)
+        .Field("color", &ScreenMarker::color)
+        .Field("distanceText", &ScreenMarker::distanceText);
+}
+
 void ScreenMarkers::Reflect(TypeBuilder<ScreenMarkers>& t) {
     t.Base<Graphic>()
         .Field("boxSprite", &ScreenMarkers::boxSprite)
@@ -12,7 +21,8 @@ void ScreenMarkers::Reflect(TypeBuilder<ScreenMarkers>& t) {
         .Field("arrowSize", &ScreenMarkers::arrowSize)
         .Field("font", &ScreenMarkers::font)
         .Field("fontSize", &ScreenMarkers::fontSize)
-        .Field("textColor", &ScreenMarkers::textColor);
+        .Field("textColor", &ScreenMarkers::textColor)
+        .Field("markers", &ScreenMarkers::markers);
 }
 
 namespace {
@@ -25,7 +35,7 @@ const UiGeometry kScreen{};
 }  // namespace
 
 void ScreenMarkers::Populate(UiDrawList& list, const UiGeometry&, const UiRect& clip) const {
-    for (const ScreenMarker& marker : markers_) {
+    for (const ScreenMarker& marker : markers) {
         glm::vec2 textCenter;
         if (marker.kind == ScreenMarker::Kind::Box) {
             AddBox(list, marker, clip);

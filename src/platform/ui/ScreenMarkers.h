@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Texture.h"
@@ -12,6 +15,7 @@ namespace wt {
 // One marked target as the indicator logic sees it this frame, screen pixels.
 struct ScreenMarker {
     enum class Kind { Box, Arrow };
+    static void Reflect(RecordBuilder<ScreenMarker>& r);
     Kind kind = Kind::Box;
     UiRect box;                       // Box: the target's extent on screen
     glm::vec2 edgePosition{0.0f};     // Arrow: where on the screen edge it sits
@@ -20,11 +24,17 @@ struct ScreenMarker {
     std::string distanceText;         // empty: no text
 };
 
+constexpr auto EnumEntries(ScreenMarker::Kind) {
+    using namespace std::string_view_literals;
+    return std::array{std::pair{"Box"sv, ScreenMarker::Kind::Box}, std::pair{"Arrow"sv, ScreenMarker::Kind::Arrow}};
+}
+
 // Draws the off-screen markers on the canvas: an outlined box around each
 // visible target, an arrow at the screen edge toward each hidden one, tinted
 // per marker, with the distance text beside it. Put it inside the marker
 // panel; hiding the panel hides every marker. The indicator logic replaces
-// the whole list every frame with SetMarkers.
+// the whole list every frame with SetMarkers; `markers` may also be set in
+// scene data (samples, tutorials).
 class ScreenMarkers : public Graphic {
 public:
     static void Reflect(TypeBuilder<ScreenMarkers>& t);
@@ -37,9 +47,9 @@ public:
     std::shared_ptr<Font> font;
     float fontSize = 28.0f;
     Color textColor{1.0f, 1.0f, 1.0f, 1.0f};
+    std::vector<ScreenMarker> markers;
 
-    void SetMarkers(std::vector<ScreenMarker> markers) { markers_ = std::move(markers); }
-    const std::vector<ScreenMarker>& markers() const { return markers_; }
+    void SetMarkers(std::vector<ScreenMarker> list) { markers = std::move(list); }
 
     void Populate(UiDrawList& list, const UiGeometry& geometry, const UiRect& clip) const override;
 
@@ -48,7 +58,6 @@ private:
     // Returns the point the distance text is placed around.
     glm::vec2 AddArrow(UiDrawList& list, const ScreenMarker& marker, const UiRect& clip) const;
     void AddText(UiDrawList& list, const std::string& text, glm::vec2 center, const Color& markerColor, const UiRect& clip) const;
-    std::vector<ScreenMarker> markers_;
     mutable std::shared_ptr<Font> defaultFont_;
 };
 

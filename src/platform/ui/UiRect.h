@@ -3,6 +3,9 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/engine/MathCodecs.h"
+#include "platform/engine/RecordCodec.h"
+
 namespace wt {
 
 // An axis-aligned rectangle, origin top left, y growing downwards (screen
@@ -26,6 +29,7 @@ struct UiRect {
         return r;
     }
     friend bool operator==(const UiRect&, const UiRect&) = default;
+    static void Reflect(RecordBuilder<UiRect>& r) { r.Field("min", &UiRect::min).Field("max", &UiRect::max); }
 };
 
 }  // namespace wt
