@@ -14,6 +14,13 @@ bool ParseNumber(const std::string& text, T& out) {
     return error == std::errc() && ptr == end;
 }
 
+// "1280x720" into width and height, both positive.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -23,6 +30,10 @@ std::string UsageText() {
            "  --dev             development build: test ad units and extra diagnostics\n"
            "  --data-dir DIR    keep saved progress, logs and analytics in DIR\n"
            "  --seed N          seed the game's random numbers\n"
+           "  --fullscreen      fill the screen instead of a window\n"
+           "  --window WxH      window size in pixels (default 1280x720)\n"
+           "  --scene NAME      open the scene NAME (Showroom shows the renderer)\n"
+           "  --screenshot FILE after the last frame (see --frames) write it to FILE as a PNG\n"
            "  --help            show this text\n";
     for (const Subcommand& tool : Subcommands()) text += std::string("       washtown ") + tool.usage + "\n";
     return text;
@@ -54,6 +65,25 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.seed = seed;
+        } else if (flag == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (flag == "--window") {
+            if (!hasValue || !ParseWindowSize(arguments[++i], options.windowWidth, options.windowHeight)) {
+                result.error = "--window needs a size like 1280x720";
+                return result;
+            }
+        } else if (flag == "--scene") {
+            if (!hasValue) {
+                result.error = "--scene needs a scene name";
+                return result;
+            }
+            options.scene = arguments[++i];
+        } else if (flag == "--screenshot") {
+            if (!hasValue) {
+                result.error = "--screenshot needs a file name";
+                return result;
+            }
+            options.screenshot = arguments[++i];
         } else if (flag == "--data-dir") {
             if (!hasValue) {
                 result.error = "--data-dir needs a directory";

@@ -12,6 +12,11 @@ struct Options {
     std::optional<int> frames;
     std::optional<unsigned> seed;
     std::string dataDirectory;
+    bool fullscreen = false;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::string scene;       // a scene to open; empty: none
+    std::string screenshot;  // a PNG to write after the last frame
 };
 
 struct ParseResult {

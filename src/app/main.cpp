@@ -1,27 +1,98 @@
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "analytics/FirebaseManager.h"
+#include "app/CodeScenes.h"
 #include "app/Options.h"
 #include "app/Subcommand.h"
-#include "platform/engine/Engine.h"
+#include "missions/TaskHandler.h"
 #include "platform/engine/DataDirectory.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/ServiceWorker.h"
+#include "platform/window/PlatformSystems.h"
+#include "platform/window/Window.h"
 
 namespace {
 
-constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kHeadlessDemoFrames = 600;
+constexpr int kScreenshotFrames = 60;
+constexpr int kExitBadArguments = 2;
+constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
 
-int RunHeadless(const washtown::Options& options) {
+bool OpenScene(wt::World& world, const std::string& name) {
+    if (name.empty()) return true;
+    const washtown::CodeScene* scene = washtown::FindCodeScene(name);
+    if (!scene) {
+        std::string known;
+        for (const std::string& n : washtown::CodeSceneNames()) known += " " + n;
+        wt::Log::Error("No scene named " + name + "; known scenes:" + known);
+        return false;
+    }
+    scene->build(world);
+    return true;
+}
+
+// What the start-up scene will do once it exists: a task walker that every
+// scene keeps, then analytics.
+void StartServices() {
+    washtown::TaskHandler::KeepWalking();
+    washtown::FirebaseManager::Instance()->InstantiateFirebase();
+}
+
+// Headless runs and screenshots step a fixed 1/60 s, so they repeat exactly;
+// a window otherwise follows the clock.
+class FrameClock {
+public:
+    explicit FrameClock(bool fixed) : fixed_(fixed) {}
+    float Next() {
+        if (fixed_) return kFixedStep;
+        const auto now = std::chrono::steady_clock::now();
+        const float seconds = std::chrono::duration<float>(now - last_).count();
+        last_ = now;
+        return seconds;
+    }
+
+private:
+    bool fixed_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+int RunGame(const washtown::Options& options) {
+    const bool wantsPicture = !options.screenshot.empty();
+    const bool windowed = !options.headless && (wt::HasDisplay() || wantsPicture);
+    if (options.headless && wantsPicture) {
+        std::fprintf(stderr, "washtown: --screenshot needs a picture; drop --headless\n");
+        return kExitBadArguments;
+    }
+    if (windowed && !wt::HasDisplay()) wt::UseOffscreenVideo();
+    std::unique_ptr<wt::Window> window;
+    if (windowed) {
+        window = wt::Window::Open({options.windowWidth, options.windowHeight, options.fullscreen, true, "Washtown"});
+        if (!window) return kExitNoWindow;
+    }
     wt::World world;
-    const int frames = options.frames.value_or(kHeadlessDemoFrames);
+    if (!wt::AddPlatformSystems(world, window.get())) return kExitNoWindow;
+    StartServices();
+    if (!OpenScene(world, options.scene)) return kExitBadArguments;
+
+    int frames = options.frames.value_or(windowed ? (wantsPicture ? kScreenshotFrames : -1) : kHeadlessDemoFrames);
+    const bool fixedStep = !windowed || wantsPicture;
+    FrameClock clock(fixedStep);
     int ran = 0;
-    while (ran < frames && !world.quitRequested()) {
-        world.Step(kHeadlessStep);
+    while ((frames < 0 || ran < frames) && !world.quitRequested()) {
+        if (wantsPicture && ran == frames - 1) world.GetSystem<wt::Renderer>()->RequestScreenshot(options.screenshot);
+        // Fixed-step runs repeat exactly: service answers land on the same frame however fast frames go.
+        if (fixedStep) wt::ServiceWorker::WaitIdle();
+        world.Step(clock.Next());
         ++ran;
     }
     world.NotifyApplicationQuit();
-    std::printf("headless: %d frames, %.2f s of game time\n", ran, world.time().time);
+    std::printf("%s: %d frames, %.2f s of game time\n", windowed ? "window" : "headless", ran, world.time().time);
     return 0;
 }
 
@@ -35,7 +106,7 @@ int main(int argc, char** argv) {
     const washtown::ParseResult parsed = washtown::ParseOptions(arguments);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "washtown: %s\n%s", parsed.error.c_str(), washtown::UsageText().c_str());
-        return 2;
+        return kExitBadArguments;
     }
     if (parsed.showHelp) {
         std::fputs(washtown::UsageText().c_str(), stdout);
@@ -46,6 +117,5 @@ int main(int argc, char** argv) {
     wt::Log::SetFile(wt::DataDirectory() / "washtown.log");
     if (options.development) wt::Application::SetDevelopmentBuild(true);
     if (options.seed) wt::Random::InitState(*options.seed);
-    // The window comes with the renderer; until then every run is headless.
-    return RunHeadless(options);
+    return RunGame(options);
 }

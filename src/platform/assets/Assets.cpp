@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
+
+#include <SDL.h>
 
 namespace wt {
 namespace {
@@ -69,14 +69,17 @@ bool Assets::ReadFile(const std::string& path, std::string& contents, std::strin
         error = "'" + path + "' is not a path inside the assets folder";
         return false;
     }
-    std::ifstream file(Root() / path, std::ios::binary);
+    // Through SDL's file layer, which also reads from inside an Android package.
+    const std::string full = (Root() / path).string();
+    SDL_RWops* file = SDL_RWFromFile(full.c_str(), "rb");
     if (!file) {
-        error = "cannot read " + (Root() / path).string();
+        error = "cannot read " + full;
         return false;
     }
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    contents = buffer.str();
+    const Sint64 size = SDL_RWsize(file);
+    contents.assign(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    contents.resize(contents.empty() ? 0 : SDL_RWread(file, contents.data(), 1, contents.size()));
+    SDL_RWclose(file);
     return true;
 }
 

@@ -18,10 +18,14 @@ public:
 // `materials` may be replaced by an instance of the object's own.
 class MeshRenderer : public Component {
 public:
+    static void Reflect(TypeBuilder<MeshRenderer>& t);
+
     std::vector<std::shared_ptr<Material>> materials;
 
     std::shared_ptr<Material> material() const { return materials.empty() ? nullptr : materials.front(); }
+    void SetMaterial(std::shared_ptr<Material> material) { materials.assign(1, std::move(material)); }
     bool castShadows = true;
+    bool receiveShadows = true;
 };
 
 }  // namespace wt

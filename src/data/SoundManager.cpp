@@ -1,0 +1,53 @@
+#include "data/SoundManager.h"
+
+namespace washtown {
+
+WT_REGISTER_COMPONENT(SoundManager);
+
+namespace {
+constexpr const char* kMissingClip = "provided audio clip is null";
+}
+
+void SoundManager::Reflect(wt::TypeBuilder<SoundManager>& t) {
+    t.Method("SetMusicMute", &SoundManager::SetMusicMute).Method("SetSoundMute", &SoundManager::SetSoundMute);
+}
+
+void SoundManager::Awake() {
+    if (instance && instance.get() != this) {
+        gameObject().world().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void SoundManager::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void SoundManager::PlayMusic(const std::shared_ptr<wt::AudioClip>& clip) {
+    if (!clip) {
+        wt::Log::Info(kMissingClip);
+        return;
+    }
+    if (!musicSource) return;
+    musicSource->clip = clip;
+    musicSource->Play();
+}
+
+void SoundManager::PlaySound(const std::shared_ptr<wt::AudioClip>& clip) {
+    if (!clip) {
+        wt::Log::Info(kMissingClip);
+        return;
+    }
+    if (soundSource) soundSource->PlayOneShot(clip);
+}
+
+void SoundManager::SetMusicMute(bool mute) {
+    if (musicSource) musicSource->SetMute(mute);
+}
+
+void SoundManager::SetSoundMute(bool mute) {
+    if (soundSource) soundSource->SetMute(mute);
+}
+
+}  // namespace washtown

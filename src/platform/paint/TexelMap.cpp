@@ -1,0 +1,138 @@
+#include "platform/paint/TexelMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/Log.h"
+
+namespace wt {
+
+namespace {
+
+struct UvTriangle {
+    glm::vec2 a, b, c;  // in texel units
+    glm::vec3 pa, pb, pc;
+};
+
+// Signed distances of a point to the three edges, in texels, positive inside
+// (whatever the triangle's winding); false for a triangle without area.
+bool EdgeDistances(const UvTriangle& t, const glm::vec2& p, glm::vec3& distance, glm::vec3& barycentric) {
+    const auto edge = [](const glm::vec2& from, const glm::vec2& to, const glm::vec2& point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    const float area = edge(t.a, t.b, t.c);
+    if (std::abs(area) < 1e-12f) return false;
+    const float sign = area > 0.0f ? 1.0f : -1.0f;
+    const glm::vec3 raw(edge(t.b, t.c, p), edge(t.c, t.a, p), edge(t.a, t.b, p));
+    barycentric = raw / area;
+    const glm::vec3 lengths(glm::length(t.c - t.b), glm::length(t.a - t.c), glm::length(t.b - t.a));
+    distance = raw * sign / lengths;
+    return true;
+}
+
+// Writes the texels the triangle owns. `reach` is how far outside an edge a
+// texel centre may lie: 0 for the texels a triangle covers, half a texel
+// diagonal for those it only touches.
+void Rasterise(TexelMap& map, const UvTriangle& t, float reach) {
+    // Texels whose square overlaps the triangle's bounds; the edge test alone
+    // would let texels past a sharp corner along an edge's line.
+    const glm::vec2 lo = glm::min(t.a, glm::min(t.b, t.c)) - std::min(reach, 0.5f);
+    const glm::vec2 hi = glm::max(t.a, glm::max(t.b, t.c)) + std::min(reach, 0.5f);
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y)));
+    const int x1 = std::min(map.width - 1, static_cast<int>(std::floor(hi.x)));
+    const int y1 = std::min(map.height - 1, static_cast<int>(std::floor(hi.y)));
+    for (int row = y0; row <= y1; ++row) {
+        for (int column = x0; column <= x1; ++column) {
+            const std::size_t i = map.Index(column, row);
+            if (map.covered[i]) continue;
+            glm::vec3 distance, barycentric;
+            const glm::vec2 centre(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
+            if (!EdgeDistances(t, centre, distance, barycentric)) return;
+            if (std::min(distance.x, std::min(distance.y, distance.z)) < -reach) continue;
+            // Outside the edges the plane is extrapolated: those places lie just
+            // beyond the triangle on its own plane, close to where filtering shows them.
+            const glm::vec3 p = t.pa * barycentric.x + t.pb * barycentric.y + t.pc * barycentric.z;
+            map.x[i] = p.x;
+            map.y[i] = p.y;
+            map.z[i] = p.z;
+            map.covered[i] = 1;
+        }
+    }
+}
+
+void BuildTiles(TexelMap& map) {
+    for (int ty = 0; ty < map.height; ty += TexelMap::kTileSize) {
+        for (int tx = 0; tx < map.width; tx += TexelMap::kTileSize) {
+            TexelMap::Tile tile{tx, ty, std::min(tx + TexelMap::kTileSize, map.width),
+                                std::min(ty + TexelMap::kTileSize, map.height), glm::vec3(std::numeric_limits<float>::max()),
+                                glm::vec3(std::numeric_limits<float>::lowest())};
+            bool any = false;
+            for (int row = tile.y0; row < tile.y1; ++row) {
+                for (int column = tile.x0; column < tile.x1; ++column) {
+                    const std::size_t i = map.Index(column, row);
+                    if (!map.covered[i]) continue;
+                    const glm::vec3 p(map.x[i], map.y[i], map.z[i]);
+                    tile.min = glm::min(tile.min, p);
+                    tile.max = glm::max(tile.max, p);
+                    any = true;
+                }
+            }
+            if (any) map.tiles.push_back(tile);
+        }
+    }
+}
+
+}  // namespace
+
+TexelMap TexelMap::Build(const Mesh& mesh, int width, int height) {
+    TexelMap map;
+    map.width = std::max(width, 0);
+    map.height = std::max(height, 0);
+    const std::size_t texels = static_cast<std::size_t>(map.width) * static_cast<std::size_t>(map.height);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    map.x.assign(texels, nan);
+    map.y.assign(texels, nan);
+    map.z.assign(texels, nan);
+    map.covered.assign(texels, 0);
+    if (mesh.uvs.size() != mesh.positions.size()) return map;
+
+    const glm::vec2 scale(static_cast<float>(map.width), static_cast<float>(map.height));
+    std::vector<UvTriangle> triangles;
+    triangles.reserve(mesh.triangleCount());
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (std::max(a, std::max(b, c)) >= mesh.positions.size()) continue;
+        triangles.push_back({mesh.uvs[a] * scale, mesh.uvs[b] * scale, mesh.uvs[c] * scale, mesh.positions[a],
+                             mesh.positions[b], mesh.positions[c]});
+    }
+    for (const UvTriangle& t : triangles) Rasterise(map, t, 0.0f);
+    for (const UvTriangle& t : triangles) Rasterise(map, t, 0.7072f);
+    BuildTiles(map);
+    return map;
+}
+
+std::shared_ptr<const TexelMap> TexelMap::For(const std::shared_ptr<const Mesh>& mesh, int width, int height) {
+    if (!mesh || mesh->uvs.size() != mesh->positions.size() || mesh->positions.empty()) {
+        Log::Error("Mesh painting needs a mesh with one UV per vertex: " + (mesh ? mesh->name : std::string("none")));
+        return nullptr;
+    }
+    struct Entry {
+        std::weak_ptr<const Mesh> mesh;
+        std::uint64_t version;
+        int width, height;
+        std::weak_ptr<const TexelMap> map;
+    };
+    static std::vector<Entry> cache;
+    std::erase_if(cache, [](const Entry& e) { return e.mesh.expired() || e.map.expired(); });
+    const Mesh& source = *mesh;
+    for (const Entry& e : cache)
+        if (e.mesh.lock().get() == &source && e.version == source.version && e.width == width && e.height == height)
+            return e.map.lock();
+    auto map = std::make_shared<const TexelMap>(Build(source, width, height));
+    cache.push_back({mesh, source.version, width, height, map});
+    return map;
+}
+
+}  // namespace wt

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Mesh.h"
+
+namespace wt {
+
+// Where each texel of a paint texture sits on its mesh, in the mesh's own
+// space. Texel (x, y) covers u in [x/w, (x+1)/w) and v in [y/h, (y+1)/h),
+// row 0 at v = 0, as the renderer uploads rows. Positions are kept as three
+// planes of floats; texels no triangle covers hold NaN, so every shape test
+// rejects them without a separate check.
+struct TexelMap {
+    // A square block of texels with the bounds of the positions it holds, so a
+    // stamp visits only the blocks it can reach.
+    struct Tile {
+        int x0, y0, x1, y1;  // texel range, end exclusive
+        glm::vec3 min, max;
+    };
+    static constexpr int kTileSize = 16;
+
+    int width = 0;
+    int height = 0;
+    std::vector<float> x, y, z;
+    std::vector<std::uint8_t> covered;  // 1 where a triangle (or the dilation around one) lies
+    std::vector<Tile> tiles;            // only tiles with covered texels
+
+    std::size_t Index(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column);
+    }
+
+    // Rasterises the mesh's triangles in UV space: texels whose centre lies in
+    // a triangle first, then texels that a triangle only touches, so that edge
+    // texels, which filtering shows, can be painted and counted too.
+    static TexelMap Build(const Mesh& mesh, int width, int height);
+    // The map of this mesh at this size, built once and shared while anyone
+    // holds it. Null (with a log line) when the mesh has no UV per vertex.
+    static std::shared_ptr<const TexelMap> For(const std::shared_ptr<const Mesh>& mesh, int width, int height);
+};
+
+}  // namespace wt

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace wt {
+
+// One mesh to draw this frame.
+struct DrawItem {
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    glm::mat4 model{1.0f};
+    bool castShadows = true;
+    bool receiveShadows = true;
+};
+
+// One corner of a camera-facing particle quad, in world space.
+struct BillboardVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+// Everything a backend needs to draw one frame, gathered from the scene.
+// `items` are sorted so that equal materials are neighbours.
+struct RenderFrame {
+    int width = 1;
+    int height = 1;
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 cameraPosition{0.0f};
+    bool hasCamera = false;
+
+    glm::vec3 toLight{0.0f, 1.0f, 0.0f};  // unit vector towards the light
+    glm::vec3 lightColor{0.0f};
+    bool shadows = false;
+    float shadowStrength = 0.0f;
+    glm::mat4 lightViewProjection{1.0f};
+
+    glm::vec3 skyColor{0.0f};
+    glm::vec3 horizonColor{0.0f};
+    glm::vec3 ambientColor{0.0f};
+    bool fog = false;
+    glm::vec3 fogColor{0.0f};
+    float fogStart = 0.0f;
+    float fogEnd = 1.0f;
+
+    std::vector<DrawItem> items;
+    std::vector<BillboardVertex> billboards;  // four per particle
+};
+
+// What a frame cost to submit: draw calls, set-pass calls (a shader or
+// material bound anew) and vertices. Both backends submit alike, so the
+// numbers are the same with and without a GPU.
+struct RenderStats {
+    int drawCalls = 0;
+    int setPassCalls = 0;
+    std::size_t vertices = 0;
+
+    static RenderStats Of(const RenderFrame& frame);
+};
+
+}  // namespace wt

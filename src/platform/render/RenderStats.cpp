@@ -1,0 +1,37 @@
+#include "platform/render/RenderFrame.h"
+
+namespace wt {
+
+RenderStats RenderStats::Of(const RenderFrame& frame) {
+    RenderStats stats;
+    // The sky: one full-screen triangle.
+    stats.drawCalls = 1;
+    stats.setPassCalls = 1;
+    stats.vertices = 3;
+    if (!frame.hasCamera) return stats;
+    if (frame.shadows) {
+        bool passBound = false;
+        for (const DrawItem& item : frame.items) {
+            if (!item.castShadows) continue;
+            if (!passBound) ++stats.setPassCalls;
+            passBound = true;
+            ++stats.drawCalls;
+            stats.vertices += item.mesh->positions.size();
+        }
+    }
+    const Material* bound = nullptr;
+    for (const DrawItem& item : frame.items) {
+        if (item.material.get() != bound || !bound) ++stats.setPassCalls;
+        bound = item.material.get();
+        ++stats.drawCalls;
+        stats.vertices += item.mesh->positions.size();
+    }
+    if (!frame.billboards.empty()) {
+        ++stats.setPassCalls;
+        ++stats.drawCalls;
+        stats.vertices += frame.billboards.size();
+    }
+    return stats;
+}
+
+}  // namespace wt

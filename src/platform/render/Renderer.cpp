@@ -1,0 +1,128 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+
+namespace wt {
+namespace {
+
+constexpr float kShadowDistance = 18.0f;  // the shadowed area is centred this far ahead of the camera
+constexpr float kShadowHalfExtent = 26.0f;
+
+template <class T>
+std::vector<T*> ActiveComponents(const World& world) {
+    std::vector<T*> found;
+    for (const Scene& scene : world.scenes())
+        for (GameObject* root : world.RootObjects(scene.handle))
+            for (T* component : root->GetComponentsInChildren<T>())
+                if (component->isActiveAndEnabled()) found.push_back(component);
+    return found;
+}
+
+}  // namespace
+
+Renderer::Renderer(World& world, std::unique_ptr<RenderBackend> backend)
+    : world_(world), backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
+
+RenderFrame Renderer::Gather() const {
+    RenderFrame frame;
+    const glm::ivec2 size = backend_->drawableSize();
+    frame.width = std::max(1, size.x);
+    frame.height = std::max(1, size.y);
+
+    const RenderSettings defaults;
+    const std::vector<RenderSettings*> settings = ActiveComponents<RenderSettings>(world_);
+    const RenderSettings& environment = settings.empty() ? defaults : *settings.front();
+    frame.skyColor = environment.skyColor;
+    frame.horizonColor = environment.horizonColor;
+    frame.ambientColor = environment.ambientColor;
+    frame.fog = environment.fog;
+    frame.fogColor = environment.fogColor;
+    frame.fogStart = environment.fogStart;
+    frame.fogEnd = std::max(environment.fogEnd, environment.fogStart + 0.01f);
+
+    Camera* camera = Camera::Rendering(world_);
+    if (!camera) return frame;
+    frame.hasCamera = true;
+    frame.view = camera->ViewMatrix();
+    frame.projection = camera->ProjectionMatrix(static_cast<float>(frame.width) / static_cast<float>(frame.height));
+    frame.cameraPosition = camera->transform().position();
+
+    for (MeshRenderer* renderer : ActiveComponents<MeshRenderer>(world_)) {
+        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+        std::shared_ptr<Material> material = renderer->material();
+        if (!filter || !filter->mesh || filter->mesh->indices.empty() || !material) continue;
+        frame.items.push_back({filter->mesh, std::move(material), renderer->transform().localToWorldMatrix(),
+                               renderer->castShadows, renderer->receiveShadows});
+    }
+    std::stable_sort(frame.items.begin(), frame.items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.material < b.material; });
+
+    GatherLight(frame);
+    const Transform& eye = camera->transform();
+    GatherParticles(frame, eye.right(), eye.up());
+    return frame;
+}
+
+void Renderer::GatherLight(RenderFrame& frame) const {
+    const std::vector<Light*> lights = ActiveComponents<Light>(world_);
+    if (lights.empty()) return;
+    const Light& light = *lights.front();
+    const glm::vec3 shine = glm::normalize(light.transform().forward());
+    frame.toLight = -shine;
+    frame.lightColor = light.color * light.intensity;
+    frame.shadows = light.shadows;
+    frame.shadowStrength = light.shadowStrength;
+    // An orthographic box around the area in front of the camera.
+    const glm::vec3 ahead = glm::vec3(glm::inverse(frame.view) * glm::vec4(0, 0, -kShadowDistance, 1));
+    const glm::vec3 focus(ahead.x, 0.0f, ahead.z);
+    const glm::vec3 up = std::abs(shine.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAt(focus - shine * 60.0f, focus, up);
+    const glm::mat4 box = glm::ortho(-kShadowHalfExtent, kShadowHalfExtent, -kShadowHalfExtent, kShadowHalfExtent, 1.0f, 140.0f);
+    frame.lightViewProjection = box * view;
+}
+
+void Renderer::GatherParticles(RenderFrame& frame, const glm::vec3& right, const glm::vec3& up) const {
+    for (const ParticleSystem* system : ActiveComponents<ParticleSystem>(world_)) {
+        for (const ParticleSystem::Particle& p : system->particles()) {
+            const float life = std::clamp(p.age / std::max(p.lifetime, 1e-4f), 0.0f, 1.0f);
+            const float half = 0.5f * p.size * glm::mix(1.0f, system->endSizeScale, life);
+            glm::vec4 color = system->startColor;
+            color.a *= 1.0f - life;  // fade out over the particle's life
+            const glm::vec3 r = right * half, u = up * half;
+            frame.billboards.push_back({p.position - r - u, {0, 0}, color});
+            frame.billboards.push_back({p.position + r - u, {1, 0}, color});
+            frame.billboards.push_back({p.position + r + u, {1, 1}, color});
+            frame.billboards.push_back({p.position - r + u, {0, 1}, color});
+        }
+    }
+}
+
+void Renderer::EndFrame() {
+    const RenderFrame frame = Gather();
+    stats_ = RenderStats::Of(frame);
+    backend_->Draw(frame);
+    if (!screenshotPath_.empty()) TakeScreenshot();
+    backend_->Present();
+}
+
+void Renderer::TakeScreenshot() {
+    Texture image;
+    if (!backend_->ReadPixels(image)) {
+        Log::Error("No picture to save as " + screenshotPath_ + ": nothing is drawn without a window");
+    } else if (SavePng(screenshotPath_, image)) {
+        Log::Info("Saved screenshot " + screenshotPath_);
+    }
+    screenshotPath_.clear();
+}
+
+}  // namespace wt

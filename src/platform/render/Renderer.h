@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/engine/FrameSystem.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderFrame.h"
+
+namespace wt {
+
+class World;
+
+// Draws the world at the end of every frame through the rendering camera:
+// mesh renderers, the directional light's shadow, fog, sky and particles.
+class Renderer : public FrameSystem {
+public:
+    Renderer(World& world, std::unique_ptr<RenderBackend> backend);
+
+    void EndFrame() override;
+
+    // The scene as it stands, ready for a backend.
+    RenderFrame Gather() const;
+    // What the last frame submitted.
+    const RenderStats& stats() const { return stats_; }
+    // Writes the next drawn frame to `path` as a PNG.
+    void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    RenderBackend& backend() { return *backend_; }
+
+private:
+    void GatherLight(RenderFrame& frame) const;
+    void GatherParticles(RenderFrame& frame, const glm::vec3& right, const glm::vec3& up) const;
+    void TakeScreenshot();
+
+    World& world_;
+    std::unique_ptr<RenderBackend> backend_;
+    RenderStats stats_;
+    std::string screenshotPath_;
+};
+
+}  // namespace wt

@@ -1,0 +1,343 @@
+#include "platform/render/gl/GlRenderBackend.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/engine/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlShaders.h"
+#include "platform/window/Window.h"
+
+namespace wt {
+namespace {
+
+constexpr int kShadowMapSize = 2048;
+constexpr glm::vec4 kDefaultRim{0.22f, 0.26f, 0.3f, 1.0f};
+
+// Byte offsets into vertex buffers, as GL wants them.
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+void GlRenderBackend::ReleaseMesh(GpuMesh& mesh) {
+    glDeleteVertexArrays(1, &mesh.vertexArray);
+    glDeleteBuffers(1, &mesh.vertexBuffer);
+    glDeleteBuffers(1, &mesh.indexBuffer);
+}
+
+void GlRenderBackend::ReleaseTexture(unsigned& id) { glDeleteTextures(1, &id); }
+
+struct GlRenderBackend::Programs {
+    GlProgram lit{"lit", GlShaders::kLitVertex, GlShaders::kLitFragment};
+    GlProgram shadow{"shadow", GlShaders::kShadowVertex, GlShaders::kShadowFragment};
+    GlProgram sky{"sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment};
+    GlProgram particle{"particle", GlShaders::kParticleVertex, GlShaders::kParticleFragment};
+
+    struct {
+        int model, viewProjection, lightViewProjection, normalMatrix, mainTexture, shadowMap, color, toLight,
+            lightColor, ambient, cameraPosition, fresnelPower, rimColor, shadowStrength, shadowTexel, fogColor, fog;
+    } litAt{};
+    struct {
+        int model, lightViewProjection;
+    } shadowAt{};
+    struct {
+        int inverseViewProjection, skyColor, horizonColor;
+    } skyAt{};
+    int particleViewProjection = -1;
+
+    bool valid() const { return lit.valid() && shadow.valid() && sky.valid() && particle.valid(); }
+
+    void FindUniforms() {
+        litAt = {lit.Uniform("uModel"),        lit.Uniform("uViewProjection"), lit.Uniform("uLightViewProjection"),
+                 lit.Uniform("uNormalMatrix"), lit.Uniform("uMainTexture"),    lit.Uniform("uShadowMap"),
+                 lit.Uniform("uColor"),        lit.Uniform("uToLight"),        lit.Uniform("uLightColor"),
+                 lit.Uniform("uAmbient"),      lit.Uniform("uCameraPosition"), lit.Uniform("uFresnelPower"),
+                 lit.Uniform("uRimColor"),     lit.Uniform("uShadowStrength"), lit.Uniform("uShadowTexel"),
+                 lit.Uniform("uFogColor"),     lit.Uniform("uFog")};
+        shadowAt = {shadow.Uniform("uModel"), shadow.Uniform("uLightViewProjection")};
+        skyAt = {sky.Uniform("uInverseViewProjection"), sky.Uniform("uSkyColor"), sky.Uniform("uHorizonColor")};
+        particleViewProjection = particle.Uniform("uViewProjection");
+    }
+};
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(Window& window) {
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(window));
+    if (!backend->Initialise()) return nullptr;
+    return backend;
+}
+
+GlRenderBackend::GlRenderBackend(Window& window) : window_(window) {}
+
+bool GlRenderBackend::Initialise() {
+    programs_ = std::make_unique<Programs>();
+    if (!programs_->valid()) return false;
+    programs_->FindUniforms();
+    Log::Info(std::string("OpenGL ES: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+
+    white_ = std::make_shared<Texture>(1, 1);
+    std::fill(white_->texels.begin(), white_->texels.end(), std::uint8_t{255});
+
+    glGenTextures(1, &shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::Error("The shadow map framebuffer is incomplete");
+        return false;
+    }
+
+    glGenVertexArrays(1, &emptyVertexArray_);
+    glGenVertexArrays(1, &billboardArray_);
+    glGenBuffers(1, &billboardBuffer_);
+    glGenBuffers(1, &billboardIndices_);
+    glBindVertexArray(billboardArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, billboardBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BillboardVertex), Offset(offsetof(BillboardVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BillboardVertex), Offset(offsetof(BillboardVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BillboardVertex), Offset(offsetof(BillboardVertex, color)));
+    glBindVertexArray(0);
+    return true;
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    meshes_.ReleaseAll(ReleaseMesh);
+    textures_.ReleaseAll(ReleaseTexture);
+    glDeleteTextures(1, &shadowMap_);
+    glDeleteFramebuffers(1, &shadowFramebuffer_);
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+    glDeleteVertexArrays(1, &billboardArray_);
+    glDeleteBuffers(1, &billboardBuffer_);
+    glDeleteBuffers(1, &billboardIndices_);
+}
+
+glm::ivec2 GlRenderBackend::drawableSize() const { return window_.drawableSize(); }
+
+void GlRenderBackend::Draw(const RenderFrame& frame) {
+    lastSize_ = {frame.width, frame.height};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame.width, frame.height);
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.horizonColor.r, frame.horizonColor.g, frame.horizonColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.hasCamera) {
+        if (frame.shadows) DrawShadowMap(frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, frame.width, frame.height);
+        DrawMeshes(frame);
+        DrawSky(frame);
+        DrawBillboards(frame);
+    } else {
+        DrawSky(frame);
+    }
+    CollectUnused();
+}
+
+void GlRenderBackend::DrawSky(const RenderFrame& frame) {
+    // Drawn after the opaque meshes at the far plane, so it only fills what they left.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glUseProgram(programs_->sky.id());
+    const glm::mat4 inverse = glm::inverse(frame.projection * glm::mat4(glm::mat3(frame.view)));
+    glUniformMatrix4fv(programs_->skyAt.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(programs_->skyAt.skyColor, 1, glm::value_ptr(frame.skyColor));
+    glUniform3fv(programs_->skyAt.horizonColor, 1, glm::value_ptr(frame.horizonColor));
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderBackend::DrawShadowMap(const RenderFrame& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    glUseProgram(programs_->shadow.id());
+    glUniformMatrix4fv(programs_->shadowAt.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
+    for (const DrawItem& item : frame.items) {
+        if (!item.castShadows) continue;
+        GpuMesh& mesh = MeshOnGpu(item.mesh);
+        glUniformMatrix4fv(programs_->shadowAt.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glBindVertexArray(mesh.vertexArray);
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderBackend::BindMaterial(const Material& material) {
+    const auto& at = programs_->litAt;
+    const auto color = material.colors.find("_Color");
+    const glm::vec4 tint = color == material.colors.end() ? glm::vec4(1.0f) : color->second;
+    glUniform4fv(at.color, 1, glm::value_ptr(tint));
+    const auto rim = material.colors.find("_RimColor");
+    const glm::vec4 rimColor = rim == material.colors.end() ? kDefaultRim : rim->second;
+    glUniform3fv(at.rimColor, 1, glm::value_ptr(glm::vec3(rimColor)));
+    glUniform1f(at.fresnelPower, material.GetFloat("_FresnelPower", 0.0f));
+    glActiveTexture(GL_TEXTURE0);
+    std::shared_ptr<Texture> main = material.GetTexture("_TextureSample1");
+    glBindTexture(GL_TEXTURE_2D, TextureOnGpu(main ? main : white_));
+}
+
+void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
+    const auto& at = programs_->litAt;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(programs_->lit.id());
+    const glm::mat4 viewProjection = frame.projection * frame.view;
+    glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(at.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
+    glUniform3fv(at.toLight, 1, glm::value_ptr(frame.toLight));
+    glUniform3fv(at.lightColor, 1, glm::value_ptr(frame.lightColor));
+    glUniform3fv(at.ambient, 1, glm::value_ptr(frame.ambientColor));
+    glUniform3fv(at.cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
+    glUniform3fv(at.fogColor, 1, glm::value_ptr(frame.fogColor));
+    glUniform3f(at.fog, frame.fogStart, frame.fogEnd, frame.fog ? 1.0f : 0.0f);
+    glUniform2f(at.shadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
+    glUniform1i(at.mainTexture, 0);
+    glUniform1i(at.shadowMap, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+
+    const Material* bound = nullptr;
+    for (const DrawItem& item : frame.items) {
+        if (item.material.get() != bound) {
+            BindMaterial(*item.material);
+            bound = item.material.get();
+        }
+        GpuMesh& mesh = MeshOnGpu(item.mesh);
+        glUniformMatrix4fv(at.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform1f(at.shadowStrength, frame.shadows && item.receiveShadows ? frame.shadowStrength : 0.0f);
+        glBindVertexArray(mesh.vertexArray);
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+}
+
+void GlRenderBackend::DrawBillboards(const RenderFrame& frame) {
+    if (frame.billboards.empty()) return;
+    const std::size_t particles = frame.billboards.size() / 4;
+    glBindVertexArray(billboardArray_);
+    if (particles > billboardCapacity_) {
+        billboardCapacity_ = std::max(particles, billboardCapacity_ * 2);
+        std::vector<std::uint32_t> indices;
+        indices.reserve(billboardCapacity_ * 6);
+        for (std::uint32_t q = 0; q < billboardCapacity_; ++q)
+            for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + corner);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, billboardIndices_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, billboardBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.billboards.size() * sizeof(BillboardVertex)),
+                 frame.billboards.data(), GL_STREAM_DRAW);
+    glUseProgram(programs_->particle.id());
+    const glm::mat4 viewProjection = frame.projection * frame.view;
+    glUniformMatrix4fv(programs_->particleViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(particles * 6), GL_UNSIGNED_INT, nullptr);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+GlRenderBackend::GpuMesh& GlRenderBackend::MeshOnGpu(const std::shared_ptr<Mesh>& mesh) {
+    return meshes_.Sync(mesh, [](GpuMesh& gpu, const Mesh& cpu, bool create) {
+        if (create) {
+            glGenVertexArrays(1, &gpu.vertexArray);
+            glGenBuffers(1, &gpu.vertexBuffer);
+            glGenBuffers(1, &gpu.indexBuffer);
+        }
+        // Interleaved position, normal, uv; missing normals or uvs read as zero.
+        std::vector<float> vertices;
+        vertices.reserve(cpu.positions.size() * 8);
+        for (std::size_t i = 0; i < cpu.positions.size(); ++i) {
+            const glm::vec3 n = i < cpu.normals.size() ? cpu.normals[i] : glm::vec3(0, 1, 0);
+            const glm::vec2 uv = i < cpu.uvs.size() ? cpu.uvs[i] : glm::vec2(0.0f);
+            vertices.insert(vertices.end(), {cpu.positions[i].x, cpu.positions[i].y, cpu.positions[i].z, n.x, n.y, n.z,
+                                             uv.x, uv.y});
+        }
+        glBindVertexArray(gpu.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cpu.indices.size() * sizeof(std::uint32_t)),
+                     cpu.indices.data(), GL_STATIC_DRAW);
+        const GLsizei stride = 8 * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(3 * sizeof(float)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(6 * sizeof(float)));
+        glBindVertexArray(0);
+        gpu.indexCount = static_cast<int>(cpu.indices.size());
+    });
+}
+
+unsigned GlRenderBackend::TextureOnGpu(const std::shared_ptr<Texture>& texture) {
+    return textures_.Sync(texture, [](unsigned& id, const Texture& cpu, bool create) {
+        if (create) glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, cpu.width, cpu.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, cpu.texels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    });
+}
+
+void GlRenderBackend::CollectUnused() {
+    meshes_.Collect(ReleaseMesh);
+    textures_.Collect(ReleaseTexture);
+}
+
+bool GlRenderBackend::ReadPixels(Texture& into) {
+    if (lastSize_.x <= 0 || lastSize_.y <= 0) return false;
+    into = Texture(lastSize_.x, lastSize_.y);
+    std::vector<std::uint8_t> bottomUp(into.texels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, into.width, into.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const std::size_t row = static_cast<std::size_t>(into.width) * 4;
+    for (int y = 0; y < into.height; ++y)
+        std::copy_n(bottomUp.data() + static_cast<std::size_t>(into.height - 1 - y) * row, row, into.Row(y));
+    for (std::size_t i = 3; i < into.texels.size(); i += 4) into.texels[i] = 255;  // the picture is opaque
+    return true;
+}
+
+void GlRenderBackend::Present() { window_.Swap(); }
+
+}  // namespace wt

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/ResourceCache.h"
+#include "platform/render/Texture.h"
+
+namespace wt {
+
+class Window;
+struct Material;
+
+// Draws frames with OpenGL ES 3.0 into a window's context: the sky, a shadow
+// map from the directional light, lit meshes with fog, then particles.
+class GlRenderBackend : public RenderBackend {
+public:
+    // Null, with an error line, when the shaders do not build.
+    static std::unique_ptr<GlRenderBackend> Create(Window& window);
+    ~GlRenderBackend() override;
+
+    glm::ivec2 drawableSize() const override;
+    void Draw(const RenderFrame& frame) override;
+    bool ReadPixels(Texture& into) override;
+    void Present() override;
+
+private:
+    struct GpuMesh {
+        unsigned vertexArray = 0;
+        unsigned vertexBuffer = 0;
+        unsigned indexBuffer = 0;
+        int indexCount = 0;
+    };
+    struct Programs;
+    static void ReleaseMesh(GpuMesh& mesh);
+    static void ReleaseTexture(unsigned& id);
+
+    explicit GlRenderBackend(Window& window);
+    bool Initialise();
+    void DrawSky(const RenderFrame& frame);
+    void DrawShadowMap(const RenderFrame& frame);
+    void DrawMeshes(const RenderFrame& frame);
+    void DrawBillboards(const RenderFrame& frame);
+    void BindMaterial(const Material& material);
+    GpuMesh& MeshOnGpu(const std::shared_ptr<Mesh>& mesh);
+    unsigned TextureOnGpu(const std::shared_ptr<Texture>& texture);
+    void CollectUnused();
+
+    Window& window_;
+    std::unique_ptr<Programs> programs_;
+    ResourceCache<Mesh, GpuMesh> meshes_;
+    ResourceCache<Texture, unsigned> textures_;
+    std::shared_ptr<Texture> white_;
+    unsigned shadowMap_ = 0;
+    unsigned shadowFramebuffer_ = 0;
+    unsigned emptyVertexArray_ = 0;
+    unsigned billboardArray_ = 0;
+    unsigned billboardBuffer_ = 0;
+    unsigned billboardIndices_ = 0;
+    std::size_t billboardCapacity_ = 0;  // particles the index buffer covers
+    glm::ivec2 lastSize_{0};
+};
+
+}  // namespace wt

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ResourceCache.h"
+#include "support/HeadlessWorld.h"
+
+namespace {
+
+using washtown::testing::HeadlessWorld;
+
+std::shared_ptr<wt::Mesh> Triangle() {
+    auto mesh = std::make_shared<wt::Mesh>();
+    mesh->positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh->normals.assign(3, {0, 0, -1});
+    mesh->uvs = {{0, 0}, {1, 0}, {0, 1}};
+    mesh->indices = {0, 1, 2};
+    return mesh;
+}
+
+class RendererTest : public HeadlessWorld {
+protected:
+    RendererTest() {
+        world.CreateObject("Camera").AddComponent<wt::Camera>();
+    }
+    wt::GameObject& Shape(std::shared_ptr<wt::Material> material) {
+        wt::GameObject& object = world.CreateObject("Shape");
+        object.AddComponent<wt::MeshFilter>().mesh = mesh;
+        object.AddComponent<wt::MeshRenderer>().SetMaterial(std::move(material));
+        return object;
+    }
+
+    wt::Renderer& renderer = world.AddSystem(std::make_unique<wt::Renderer>(world, nullptr));
+    std::shared_ptr<wt::Mesh> mesh = Triangle();
+    std::shared_ptr<wt::Material> red = std::make_shared<wt::Material>();
+    std::shared_ptr<wt::Material> blue = std::make_shared<wt::Material>();
+};
+
+TEST_F(RendererTest, CountsDrawsPassesAndVerticesOfAFrame) {
+    Shape(red);
+    Shape(blue);
+    Shape(red);
+    Shape(nullptr);                                  // nothing to draw with
+    Shape(red).SetActive(false);                     // inactive
+    Frames(1);
+    // Sky, then three meshes in two material runs (no light: no shadow pass).
+    EXPECT_EQ(renderer.stats().drawCalls, 1 + 3);
+    EXPECT_EQ(renderer.stats().setPassCalls, 1 + 2);
+    EXPECT_EQ(renderer.stats().vertices, 3u + 9u);
+
+    world.CreateObject("Sun").AddComponent<wt::Light>();
+    Frames(1);
+    EXPECT_EQ(renderer.stats().drawCalls, 1 + 3 + 3);
+    EXPECT_EQ(renderer.stats().setPassCalls, 1 + 1 + 2);
+}
+
+TEST_F(RendererTest, ParticlesBecomeOneBatchOfCameraFacingQuads) {
+    auto& spray = world.CreateObject("Spray").AddComponent<wt::ParticleSystem>();
+    spray.emissionRate = 600.0f;
+    Frames(3);
+    const wt::RenderFrame frame = renderer.Gather();
+    EXPECT_EQ(frame.billboards.size(), spray.particles().size() * 4);
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+}
+
+TEST_F(RendererTest, AScreenshotWithoutAPictureIsAnErrorLine) {
+    renderer.RequestScreenshot(::testing::TempDir() + "never.png");
+    Frames(1);
+    EXPECT_TRUE(log.ContainsText("nothing is drawn without a window"));
+}
+
+TEST(ResourceCache, UploadsOnlyWhenTheVersionMovesAndFreesWhenTheResourceGoes) {
+    wt::ResourceCache<wt::Texture, int> cache;
+    int uploads = 0, creates = 0, releases = 0;
+    auto upload = [&](int& handle, const wt::Texture&, bool create) {
+        ++uploads;
+        if (create) handle = ++creates;
+    };
+    auto texture = std::make_shared<wt::Texture>(4, 4);
+    EXPECT_EQ(cache.Sync(texture, upload), 1);
+    cache.Sync(texture, upload);
+    EXPECT_EQ(uploads, 1);
+    texture->MarkChanged();  // painting
+    EXPECT_EQ(cache.Sync(texture, upload), 1);
+    EXPECT_EQ(uploads, 2);
+    EXPECT_EQ(creates, 1);
+
+    texture.reset();
+    cache.Collect([&](int&) { ++releases; });
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+}  // namespace
