@@ -23,15 +23,18 @@ const Font* Text::resolvedFont() const {
     return defaultFont_.get();
 }
 
-std::unique_ptr<TextLayout> Text::LayOut(const UiRect& box) const {
+const TextLayout* Text::LayOut(const UiRect& box) const {
     const Font* f = resolvedFont();
     if (!f) return nullptr;
-    return std::make_unique<TextLayout>(LayOutText(*f, text, box, settings()));
+    if (cache_ && cache_->text == text && cache_->box == box && cache_->font == f && cache_->settings == settings())
+        return &cache_->layout;
+    cache_ = std::make_unique<CachedLayout>(CachedLayout{text, box, f, settings(), LayOutText(*f, text, box, settings())});
+    return &cache_->layout;
 }
 
 void Text::Populate(UiDrawList& list, const UiGeometry& geometry, const UiRect& clip) const {
     if (text.empty()) return;
-    const auto layout = LayOut(geometry.rect);
+    const TextLayout* layout = LayOut(geometry.rect);
     if (!layout) return;
     const std::shared_ptr<const Texture> atlas = resolvedFont()->atlas();
     const Color tint = drawColor();

@@ -27,14 +27,23 @@ public:
     float outlineWidth = 0.0f;
 
     void SetText(std::string value) { text = std::move(value); }
-    // The layout inside a given rectangle (null without a usable font).
-    std::unique_ptr<TextLayout> LayOut(const UiRect& box) const;
+    // The layout inside a given rectangle (null without a usable font); the
+    // last one is kept until the text, its box or its settings change.
+    const TextLayout* LayOut(const UiRect& box) const;
     void Populate(UiDrawList& list, const UiGeometry& geometry, const UiRect& clip) const override;
 
 private:
     const Font* resolvedFont() const;
     TextSettings settings() const { return {fontSize, alignment, wrap, lineSpacing}; }
     mutable std::shared_ptr<Font> defaultFont_;
+    struct CachedLayout {
+        std::string text;
+        UiRect box;
+        const Font* font = nullptr;
+        TextSettings settings;
+        TextLayout layout;
+    };
+    mutable std::unique_ptr<CachedLayout> cache_;
 };
 
 }  // namespace wt

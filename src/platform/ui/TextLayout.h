@@ -14,6 +14,7 @@ struct TextSettings {
     Alignment alignment = Alignment::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;  // multiple of the font's line advance
+    friend bool operator==(const TextSettings&, const TextSettings&) = default;
 };
 
 struct PlacedGlyph {
