@@ -11,6 +11,7 @@
 #include "missions/TaskHandler.h"
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/window/PlatformSystems.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     const washtown::Options& options = parsed.options;
     if (!options.dataDirectory.empty()) wt::SetDataDirectory(options.dataDirectory);
     wt::Log::SetFile(wt::DataDirectory() / "washtown.log");
+    wt::PrefsStore::OpenDefault();
     if (options.development) wt::Application::SetDevelopmentBuild(true);
     if (options.seed) wt::Random::InitState(*options.seed);
     return RunGame(options);

@@ -8,12 +8,12 @@ namespace wt {
 
 bool FieldCodec<glm::quat>::Read(const nlohmann::json& json, glm::quat& out, FieldContext& context) {
     if (json.is_object() && json.contains("euler")) {
-        glm::vec3 degrees;
+        glm::vec3 degrees(0.0f);
         if (!FieldCodec<glm::vec3>::Read(json["euler"], degrees, context)) return false;
         out = QuaternionFromEuler(degrees);
         return true;
     }
-    glm::vec4 xyzw;
+    glm::vec4 xyzw(0.0f);
     FieldContext probe;
     if (!FieldCodec<glm::vec4>::Read(json, xyzw, probe) || glm::length(xyzw) < 1e-6f) {
         context.Fail("expected a rotation: {\"euler\": [x, y, z]} or [x, y, z, w]");
@@ -46,8 +46,8 @@ bool ParseHexColor(const std::string& text, Color& out) {
 bool FieldCodec<Color>::Read(const nlohmann::json& json, Color& out, FieldContext& context) {
     if (json.is_string() && ParseHexColor(json.get<std::string>(), out)) return true;
     FieldContext probe;
-    glm::vec3 rgb;
-    glm::vec4 rgba;
+    glm::vec3 rgb(0.0f);
+    glm::vec4 rgba(0.0f);
     if (FieldCodec<glm::vec4>::Read(json, rgba, probe)) {
         out = {rgba.r, rgba.g, rgba.b, rgba.a};
         return true;

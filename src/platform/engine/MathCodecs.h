@@ -14,7 +14,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     using Vector = glm::vec<N, float, glm::defaultp>;
     static bool Read(const nlohmann::json& json, Vector& out, FieldContext& context) {
         if (!json.is_array() || json.size() != static_cast<std::size_t>(N)) return Fail(context);
-        Vector value;
+        Vector value(0.0f);
         for (int i = 0; i < N; ++i) {
             const auto& element = json[static_cast<std::size_t>(i)];
             if (!element.is_number()) return Fail(context);

@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/engine/Engine.h"
+
+namespace washtown {
+
+struct PlayerConfiguration {
+    int freeCoins = 0;
+    float levelCompleteDelay = 2.0f;
+    bool useCrosshair = false;
+    bool skipDrivingForAllLevels = false;
+    float skipLevelPercentage = 0.85f;
+
+    static void Reflect(wt::RecordBuilder<PlayerConfiguration>& r) {
+        r.Field("freeCoins", &PlayerConfiguration::freeCoins)
+            .Field("levelCompleteDelay", &PlayerConfiguration::levelCompleteDelay)
+            .Field("useCrosshair", &PlayerConfiguration::useCrosshair)
+            .Field("skipDrivingForAllLevels", &PlayerConfiguration::skipDrivingForAllLevels)
+            .Field("skipLevelPercentage", &PlayerConfiguration::skipLevelPercentage);
+    }
+};
+
+struct SettingsConfiguration {
+    float sound = 1.0f;   // reserved
+    float volume = 1.0f;  // reserved
+    float trackPadSensitivityFPS = 1.0f;
+    float trackPadSensitivityTPS = 1.0f;
+    float coinsCountingSpeed = 250.0f;  // coins per second
+
+    static void Reflect(wt::RecordBuilder<SettingsConfiguration>& r) {
+        r.Field("sound", &SettingsConfiguration::sound)
+            .Field("volume", &SettingsConfiguration::volume)
+            .Field("trackPadSensitivityFPS", &SettingsConfiguration::trackPadSensitivityFPS)
+            .Field("trackPadSensitivityTPS", &SettingsConfiguration::trackPadSensitivityTPS)
+            .Field("coinsCountingSpeed", &SettingsConfiguration::coinsCountingSpeed);
+    }
+};
+
+// The tuning values section.
+struct Configurations {
+    PlayerConfiguration playerConfig;
+    SettingsConfiguration settingsConfig;
+
+    static void Reflect(wt::RecordBuilder<Configurations>& r) {
+        r.Field("playerConfig", &Configurations::playerConfig).Field("settingsConfig", &Configurations::settingsConfig);
+    }
+};
+
+}  // namespace washtown

@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/engine/Engine.h"
+
+namespace washtown {
+
+class Mission;
+
+struct LevelSelection {
+    int themeNo = 1;
+    int taskNo = 1;
+    // The mission whose detail is the chosen task's info (its `missionDetail`);
+    // a handle, so a mission gone with its scene reads as none.
+    wt::Ref<Mission> taskInfo;
+
+    static void Reflect(wt::RecordBuilder<LevelSelection>& r) {
+        r.Field("themeNo", &LevelSelection::themeNo).Field("taskNo", &LevelSelection::taskNo);
+    }
+    void ResetSelection() {
+        themeNo = 1;
+        taskNo = 1;
+    }
+};
+
+struct VehicleSelection {
+    int vehicleID = 1;
+    static void Reflect(wt::RecordBuilder<VehicleSelection>& r) { r.Field("vehicleID", &VehicleSelection::vehicleID); }
+    void ResetSelection() { vehicleID = 1; }
+};
+
+struct WeaponSelection {
+    int weaponID = 1;
+    static void Reflect(wt::RecordBuilder<WeaponSelection>& r) { r.Field("weaponID", &WeaponSelection::weaponID); }
+    void ResetSelection() { weaponID = 1; }
+};
+
+// The player's current choices, shared between scenes for the run; never saved.
+struct Selections {
+    LevelSelection levelSelection;
+    VehicleSelection vehicleSelection;
+    WeaponSelection weaponSelection;
+
+    static void Reflect(wt::RecordBuilder<Selections>& r) {
+        r.Field("levelSelection", &Selections::levelSelection)
+            .Field("vehicleSelection", &Selections::vehicleSelection)
+            .Field("weaponSelection", &Selections::weaponSelection);
+    }
+    void ResetAllSelections() {
+        levelSelection.ResetSelection();
+        weaponSelection.ResetSelection();
+        vehicleSelection.ResetSelection();
+    }
+};
+
+}  // namespace washtown
