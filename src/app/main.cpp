@@ -9,10 +9,12 @@
 #include "app/Options.h"
 #include "app/Subcommand.h"
 #include "missions/TaskHandler.h"
+#include "platform/assets/Assets.h"
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/window/PlatformSystems.h"
 #include "platform/window/Window.h"
@@ -28,6 +30,7 @@ constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
 bool OpenScene(wt::World& world, const std::string& name) {
     if (name.empty()) return true;
     const washtown::CodeScene* scene = washtown::FindCodeScene(name);
+    if (!scene && wt::Assets::Exists(wt::SceneManager::ScenePath(name))) return wt::SceneManager::Of(world).LoadScene(name);
     if (!scene) {
         std::string known;
         for (const std::string& n : washtown::CodeSceneNames()) known += " " + n;

@@ -37,6 +37,8 @@ UiGeometry Canvas::RootGeometry() const {
     return root;
 }
 
+void Canvas::Awake() { UiSystem::Of(gameObject().world()); }
+
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
         if (t->gameObject().GetComponent<Canvas>()) return false;

@@ -26,6 +26,10 @@ public:
     UiGeometry RootGeometry() const;
     // A canvas below another canvas is laid out as a plain element.
     bool isRootCanvas() const;
+
+protected:
+    // A canvas brings the world's UI to life, so renderers and input find it.
+    void Awake() override;
 };
 
 }  // namespace wt

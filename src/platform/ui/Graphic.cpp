@@ -11,7 +11,7 @@ Color Graphic::drawColor() const {
 }
 
 UiQuad MakeQuad(const UiGeometry& geometry, const UiRect& local, const UiRect& uv, const Color& color,
-                std::shared_ptr<const Texture> texture, const UiRect& clip) {
+                std::shared_ptr<Texture> texture, const UiRect& clip) {
     UiQuad quad;
     quad.corners = geometry.ScreenCorners(local);
     quad.uvs = {uv.min, glm::vec2{uv.max.x, uv.min.y}, uv.max, glm::vec2{uv.min.x, uv.max.y}};

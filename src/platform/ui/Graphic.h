@@ -31,6 +31,6 @@ private:
 
 // A quad covering `local` (layout units) with the given uv rectangle.
 UiQuad MakeQuad(const UiGeometry& geometry, const UiRect& local, const UiRect& uv, const Color& color,
-                std::shared_ptr<const Texture> texture, const UiRect& clip);
+                std::shared_ptr<Texture> texture, const UiRect& clip);
 
 }  // namespace wt

@@ -12,7 +12,9 @@
 
 namespace wt {
 
-// One marked target as the indicator logic sees it this frame, screen pixels.
+// One marked target this frame, in the marker layer's layout units (the
+// canvas's reference pixels when the layer fills the canvas; FromScreen
+// converts camera pixels).
 struct ScreenMarker {
     enum class Kind { Box, Arrow };
     static void Reflect(RecordBuilder<ScreenMarker>& r);
@@ -42,7 +44,7 @@ public:
 
     std::shared_ptr<Texture> boxSprite;    // null: a plain outline
     std::shared_ptr<Texture> arrowSprite;  // null: a plain triangle; drawn pointing right
-    float boxThickness = 4.0f;             // screen pixels, for the plain outline
+    float boxThickness = 4.0f;             // for the plain outline
     float arrowSize = 48.0f;
     std::shared_ptr<Font> font;
     float fontSize = 28.0f;
@@ -50,14 +52,21 @@ public:
     std::vector<ScreenMarker> markers;
 
     void SetMarkers(std::vector<ScreenMarker> list) { markers = std::move(list); }
+    // A screen pixel position (origin top left) in this layer's layout units.
+    glm::vec2 FromScreen(glm::vec2 pixels) const;
 
     void Populate(UiDrawList& list, const UiGeometry& geometry, const UiRect& clip) const override;
 
 private:
-    void AddBox(UiDrawList& list, const ScreenMarker& marker, const UiRect& clip) const;
+    struct Target {
+        UiDrawList& list;
+        const UiGeometry& geometry;
+        const UiRect& clip;
+    };
+    void AddBox(const Target& target, const ScreenMarker& marker) const;
     // Returns the point the distance text is placed around.
-    glm::vec2 AddArrow(UiDrawList& list, const ScreenMarker& marker, const UiRect& clip) const;
-    void AddText(UiDrawList& list, const std::string& text, glm::vec2 center, const Color& markerColor, const UiRect& clip) const;
+    glm::vec2 AddArrow(const Target& target, const ScreenMarker& marker) const;
+    void AddText(const Target& target, const std::string& text, glm::vec2 center, const Color& markerColor) const;
     mutable std::shared_ptr<Font> defaultFont_;
 };
 

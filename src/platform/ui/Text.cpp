@@ -36,7 +36,7 @@ void Text::Populate(UiDrawList& list, const UiGeometry& geometry, const UiRect& 
     if (text.empty()) return;
     const TextLayout* layout = LayOut(geometry.rect);
     if (!layout) return;
-    const std::shared_ptr<const Texture> atlas = resolvedFont()->atlas();
+    const std::shared_ptr<Texture> atlas = resolvedFont()->atlas();
     const Color tint = drawColor();
     if (outlineWidth > 0.0f) {
         const float d = outlineWidth;

@@ -19,7 +19,7 @@ struct UiQuad {
     std::array<glm::vec2, 4> corners{};
     std::array<glm::vec2, 4> uvs{glm::vec2{0, 0}, glm::vec2{1, 0}, glm::vec2{1, 1}, glm::vec2{0, 1}};
     Color color;
-    std::shared_ptr<const Texture> texture;
+    std::shared_ptr<Texture> texture;
     UiRect clip;  // screen pixels; nothing outside it is drawn
 };
 

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(ScreenMarkerLayer, BoxesOutlineVisibleTargetsAndArrowsPointToHiddenOnes) {
-    ui.SetScreenSize({960, 540});  // markers come in screen pixels, whatever the canvas scale
+    ui.SetScreenSize({960, 540});  // half the reference: a layout unit is half a pixel
     wt::ScreenMarker box;
     box.box = wt::UiRect{{100, 100}, {200, 160}};
     box.color = wt::Color{1, 0, 0, 1};
@@ -36,11 +36,12 @@ TEST_F(ScreenMarkerLayer, BoxesOutlineVisibleTargetsAndArrowsPointToHiddenOnes) 
         outline.max = glm::max(outline.max, list.quads[static_cast<std::size_t>(i)].corners[2]);
         EXPECT_EQ(list.quads[static_cast<std::size_t>(i)].color, box.color);
     }
-    EXPECT_EQ(outline, box.box);
+    EXPECT_EQ(outline, (wt::UiRect{{50, 50}, {100, 80}}));
     const wt::UiQuad& tip = list.quads[4];
     EXPECT_EQ(tip.color, arrow.color);
-    EXPECT_NEAR(tip.corners[0].x, 900.0f, 1e-3f);
-    EXPECT_NEAR(tip.corners[0].y, 270.0f - markers->arrowSize * 0.5f, 1e-3f) << "the tip points up the screen";
+    EXPECT_NEAR(tip.corners[0].x, 450.0f, 1e-3f);
+    EXPECT_NEAR(tip.corners[0].y, (270.0f - markers->arrowSize * 0.5f) * 0.5f, 1e-3f) << "the tip points up the screen";
+    EXPECT_EQ(markers->FromScreen({450, 135}), arrow.edgePosition) << "camera pixels into marker units";
 }
 
 TEST_F(ScreenMarkerLayer, DistanceTextsFollowTheirMarkerAndHidingThePanelHidesAll) {
