@@ -35,8 +35,9 @@ void PointerDispatcher::Dispatch(const PointerEvent& event, const Raycaster& ray
     switch (event.phase) {
         case PointerPhase::Down: {
             Graphic* hit = raycast(event.position);
-            Hover(state, FindHandler<PointerClickHandler>(hit));
-            Down(state, event, FindHandler<PointerClickHandler>(hit), FindHandler<PointerDragHandler>(hit));
+            Component* clickTarget = FindHandler<PointerClickHandler>(hit);
+            Hover(state, clickTarget);
+            Down(state, event, clickTarget, FindHandler<PointerDragHandler>(hit));
             break;
         }
         case PointerPhase::Move:
