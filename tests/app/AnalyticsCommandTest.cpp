@@ -1,7 +1,3 @@
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,22 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RunExecutable.h"
+
 namespace {
 
-struct GameRun {
-    int exitCode;
-    std::string output;
-};
-
-GameRun RunGame(const std::string& arguments) {
-    const std::string command = std::string(WASHTOWN_EXECUTABLE) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using washtown::testing::ExecutableRun;
+using washtown::testing::RunExecutable;
 
 struct Line {
     double time;
@@ -51,9 +37,9 @@ std::string FreshDataDir(const std::string& name) {
 
 TEST(AnalyticsCommand, ListsTheAdUnitEventsOfAHeadlessRun) {
     const std::string dir = FreshDataDir("run");
-    ASSERT_EQ(RunGame("--headless --frames 1260 --data-dir " + dir).exitCode, 0);
+    ASSERT_EQ(RunExecutable("--headless --frames 1260 --data-dir " + dir).exitCode, 0);
 
-    const GameRun listed = RunGame("analytics --data-dir " + dir);
+    const ExecutableRun listed = RunExecutable("analytics --data-dir " + dir);
     ASSERT_EQ(listed.exitCode, 0) << listed.output;
     const std::vector<Line> lines = Lines(listed.output);
     const std::vector<std::string> names = {"admob_banner_0",    "admob_inter_0",    "admob_reward_0",
@@ -68,7 +54,7 @@ TEST(AnalyticsCommand, ListsTheAdUnitEventsOfAHeadlessRun) {
         EXPECT_LT(lines[i].time, 10.1 + static_cast<double>(i)) << lines[i].name;
     }
 
-    const std::vector<Line> last = Lines(RunGame("analytics --last 2 --data-dir " + dir).output);
+    const std::vector<Line> last = Lines(RunExecutable("analytics --last 2 --data-dir " + dir).output);
     ASSERT_EQ(last.size(), 2u);
     EXPECT_EQ(last[0].name, "applovin_reward_0");
     EXPECT_EQ(last[1].name, "applovin_mrec_0");
@@ -77,16 +63,16 @@ TEST(AnalyticsCommand, ListsTheAdUnitEventsOfAHeadlessRun) {
 TEST(AnalyticsCommand, FailedDependencyCheckFromTheSettingsFileRecordsNothing) {
     const std::string dir = FreshDataDir("failed");
     std::ofstream(dir + "/services.json") << R"({"analytics": {"dependencyStatus": "UnavailableMissing"}})";
-    const GameRun run = RunGame("--headless --frames 1260 --data-dir " + dir);
+    const ExecutableRun run = RunExecutable("--headless --frames 1260 --data-dir " + dir);
     EXPECT_NE(run.output.find("Could not resolve all Firebase dependencies: UnavailableMissing"), std::string::npos)
         << run.output;
-    const GameRun listed = RunGame("analytics --data-dir " + dir);
+    const ExecutableRun listed = RunExecutable("analytics --data-dir " + dir);
     EXPECT_TRUE(Lines(listed.output).empty()) << listed.output;
 }
 
 TEST(AnalyticsCommand, BadArgumentsGetUsageAndExitTwo) {
     for (const char* arguments : {"--last", "--last -1", "--last x", "--bogus", "--data-dir"}) {
-        const GameRun run = RunGame(std::string("analytics ") + arguments);
+        const ExecutableRun run = RunExecutable(std::string("analytics ") + arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("usage: washtown analytics"), std::string::npos) << run.output;
     }

@@ -1,0 +1,11 @@
+#include "gameplay/GamePlayManager.h"
+
+namespace washtown {
+
+WT_REGISTER_COMPONENT(GamePlayManager);
+
+void GamePlayManager::Reflect(wt::TypeBuilder<GamePlayManager>& t) {
+    t.Method("StopNavigation", &GamePlayManager::StopNavigation);
+}
+
+}  // namespace washtown

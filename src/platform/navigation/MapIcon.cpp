@@ -1,0 +1,11 @@
+#include "platform/navigation/MapIcon.h"
+
+namespace wt {
+
+WT_REGISTER_COMPONENT(MapIcon);
+
+void MapIcon::Reflect(TypeBuilder<MapIcon>& t) {
+    t.Field("visibleOnMap", &MapIcon::visibleOnMap).Method("ShowOnMap", &MapIcon::ShowOnMap).Method("HideFromMap", &MapIcon::HideFromMap);
+}
+
+}  // namespace wt

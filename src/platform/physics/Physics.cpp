@@ -1,0 +1,17 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/engine/World.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace wt::Physics {
+
+int LayerBit(int layer) { return layer < 0 || layer > 31 ? 0 : static_cast<int>(1u << layer); }
+
+bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+             QueryTriggers triggers) {
+    World* world = World::TryCurrent();
+    PhysicsWorld* physics = world ? world->GetSystem<PhysicsWorld>() : nullptr;
+    return physics && physics->Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+}  // namespace wt::Physics

@@ -1,0 +1,103 @@
+#include "washing/Washable.h"
+
+#include <algorithm>
+
+#include "gameplay/GamePlayManager.h"
+#include "missions/SubObjective.h"
+#include "washing/OffScreenTarget.h"
+
+namespace washtown {
+
+WT_REGISTER_COMPONENT(Washable);
+
+void Washable::Reflect(wt::TypeBuilder<Washable>& t) {
+    t.Field("paintable", &Washable::paintable)
+        .Field("changeCounter", &Washable::changeCounter)
+        .Field("matCloner", &Washable::matCloner)
+        .Field("initialized", &Washable::initialized)
+        .Field("halfMud", &Washable::halfMud)
+        .Field("cleaned", &Washable::cleaned)
+        .Field("halfMudTexture", &Washable::halfMudTexture)
+        .Field("fullMudTexture", &Washable::fullMudTexture)
+        .Field("fullCleanTexture", &Washable::fullCleanTexture)
+        .Field("offScreenTarget", &Washable::offScreenTarget)
+        .Field("threshold", &Washable::threshold)
+        .Field("multiplierHalfMud", &Washable::multiplierHalfMud)
+        .Field("multiplierClean", &Washable::multiplierClean)
+        .Field("overrideChangeCounterThreshold", &Washable::overrideChangeCounterThreshold)
+        .Field("partallyCleaned", &Washable::partallyCleaned)
+        .Field("shouldBeCompleted", &Washable::shouldBeCompleted)
+        .Field("completedPercentage", &Washable::completedPercentage)
+        .Method("Init", &Washable::Init)
+        .Method("ResetWashable", &Washable::ResetWashable);
+}
+
+wt::PaintSphere* Washable::PaintTool() const {
+    return halfMudTexture && !partallyCleaned ? halfMud.get() : cleaned.get();
+}
+
+washtown::OffScreenTarget* Washable::OffScreenTarget() const { return offScreenTarget.get(); }
+
+void Washable::Awake() {
+    paintable = GetComponent<wt::Paintable>();
+    changeCounter = GetComponent<wt::ChangeCounter>();
+    matCloner = GetComponent<wt::MaterialCloner>();
+    if (!offScreenTarget) offScreenTarget = GetComponent<washtown::OffScreenTarget>();
+    if (overrideChangeCounterThreshold && changeCounter) changeCounter->threshold = 0.01f;
+    GamePlayManager::paintTools.Add(*this);
+    if (changeCounter) changeCounter->SetEnabled(false);
+}
+
+void Washable::Start() {
+    if (!changeCounter) return;
+    wt::Ref<Washable> self(this);
+    changeCounter->onTextureChange.AddListener([self] {
+        if (self) self->Evaluate();
+    });
+}
+
+// Entries of destroyed surfaces leave the registry, so nothing touches them later.
+void Washable::OnDestroy() { GamePlayManager::paintTools.Remove(*this); }
+
+void Washable::SetSurfaceTexture(const std::shared_ptr<wt::Texture>& texture) {
+    if (matCloner) matCloner->SetSurfaceTexture(texture);
+}
+
+void Washable::Init() {
+    if (changeCounter) changeCounter->SetEnabled(true);
+    if (paintable) paintable->SetEnabled(true);
+    initialized = true;
+    if (cleaned) cleaned->initialized = true;
+    SetSurfaceTexture(fullMudTexture);
+}
+
+void Washable::Evaluate() {
+    if (shouldBeCompleted || !initialized || !changeCounter) return;
+    const bool halfMudStage = halfMudTexture && !partallyCleaned;
+    const float weight = std::max(halfMudStage ? multiplierHalfMud : multiplierClean, 1.0f);
+    if (changeCounter->total <= 0) return;  // nothing counted yet: no fraction to take
+    const auto total = static_cast<float>(changeCounter->total);
+    const float remaining = (total - weight * static_cast<float>(changeCounter->count)) / total;
+    if (remaining <= threshold && halfMudStage) {
+        partallyCleaned = true;
+        changeCounter->referenceTexture = halfMudTexture;
+        completedPercentage = 1.0f - remaining;
+        return;
+    }
+    if (remaining <= threshold) {
+        shouldBeCompleted = true;
+        if (auto* sub = GetComponent<SubObjective>()) sub->CompleteSubObjective();
+        if (auto* target = GetComponent<washtown::OffScreenTarget>()) target->SetEnabled(false);
+        SetSurfaceTexture(fullCleanTexture);
+    }
+    completedPercentage = 1.0f - remaining;
+}
+
+void Washable::ResetWashable() {
+    if (cleaned) cleaned->initialized = false;
+    if (auto* own = GetComponent<wt::Paintable>()) own->SetEnabled(false);
+    SetSurfaceTexture(fullCleanTexture);
+    if (offScreenTarget) offScreenTarget->SetEnabled(false);
+}
+
+}  // namespace washtown
