@@ -1,6 +1,7 @@
 #include "washing/Shower.h"
 
 #include "gameplay/GamePlayManager.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneManager.h"
 #include "washing/Washable.h"
