@@ -1,6 +1,8 @@
 #include "gameplay/ControllerManager.h"
 
 #include "platform/physics/Rigidbody.h"
+#include "ui/level/TaskStatusUI.h"
+#include "washing/Shower.h"
 
 namespace washtown {
 
@@ -14,7 +16,47 @@ void ControllerManager::Reflect(wt::TypeBuilder<ControllerManager>& t) {
         .Field("toggleFire", &ControllerManager::toggleFire)
         .Field("activeVehicleController", &ControllerManager::activeVehicleController)
         .Method("SetActiveControls", &ControllerManager::SetActiveControls)
-        .Method("StopCar", &ControllerManager::StopCar);
+        .Method("StopCar", &ControllerManager::StopCar)
+        .Field("showerMode", &ControllerManager::showerMode)
+        .Field("toggle_Fire", &ControllerManager::toggle_Fire)
+        .Field("button_FlipShower", &ControllerManager::button_FlipShower)
+        .Field("taskStatusUI", &ControllerManager::taskStatusUI)
+        .Field("fpsShower", &ControllerManager::fpsShower)
+        .Method("OnMissionStart", &ControllerManager::OnMissionStart)
+        .Method("OnMissionComplete", &ControllerManager::OnMissionComplete)
+        .Method("OnToggleFire", &ControllerManager::OnToggleFire)
+        .Method("OnClickFlipShower", &ControllerManager::OnClickFlipShower);
+}
+
+void ControllerManager::Start() {
+    if (toggle_Fire) toggle_Fire->onValueChanged.AddListener([this](bool isOn) { OnToggleFire(isOn); });
+    if (button_FlipShower) button_FlipShower->onClick.AddListener([this] { OnClickFlipShower(); });
+}
+
+void ControllerManager::UpdateTaskProgress(float progress) {
+    taskProgress = progress;
+    if (taskStatusUI) taskStatusUI->UpdateProgress(progress);
+}
+
+void ControllerManager::OnMissionStart() {
+    if (taskStatusUI) taskStatusUI->Init(nullptr);
+}
+
+void ControllerManager::OnMissionComplete() {
+    if (taskStatusUI) taskStatusUI->CloseTaskPanel();
+    if (toggle_Fire) toggle_Fire->SetIsOn(false);
+    else toggleFire = false;
+    showerMode = wt::ShowerMode::Horizontal;
+    wt::PaintSettings::SetShowerMode(showerMode);
+    if (fpsShower) fpsShower->FlipParticlesAngle(showerMode);
+}
+
+void ControllerManager::OnToggleFire(bool isOn) { toggleFire = isOn; }
+
+void ControllerManager::OnClickFlipShower() {
+    showerMode = showerMode == wt::ShowerMode::Horizontal ? wt::ShowerMode::Vertical : wt::ShowerMode::Horizontal;
+    wt::PaintSettings::SetShowerMode(showerMode);
+    if (fpsShower) fpsShower->FlipParticlesAngle(showerMode);
 }
 
 void ControllerManager::StopCar() {

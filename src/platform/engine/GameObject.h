@@ -141,7 +141,7 @@ T* ResolveReferenceTarget(Object& object) {
 template <class T>
 std::string ReferencePath(const T& target) {
     if constexpr (std::is_same_v<T, GameObject>) return target.path();
-    else return target.gameObject().path() + ":" + target.type().name;
+    else return target.gameObject().path() + ":" + static_cast<const Component&>(target).type().name;  // Image has a field named type
 }
 
 template <class T>
