@@ -32,8 +32,10 @@ std::string UsageText() {
            "  --seed N          seed the game's random numbers\n"
            "  --fullscreen      fill the screen instead of a window\n"
            "  --window WxH      window size in pixels (default 1280x720)\n"
-           "  --scene NAME      open the scene NAME, built in code or assets/scenes/NAME.json\n"
-           "                    (Showroom shows the renderer, Gallery the UI)\n"
+           "  --scene NAME      open assets/scenes/NAME.json\n"
+           "                    (Showroom shows the renderer, Gallery the UI, WashSandbox a job)\n"
+           "  --autoplay        a bot plays the scene's washing job; with --headless it runs\n"
+           "                    until the job is done and prints one summary line\n"
            "  --screenshot FILE after the last frame (see --frames) write it to FILE as a PNG\n"
            "  --help            show this text\n";
     for (const Subcommand& tool : Subcommands()) text += std::string("       washtown ") + tool.usage + "\n";
@@ -48,6 +50,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         const bool hasValue = i + 1 < arguments.size();
         if (flag == "--headless") {
             options.headless = true;
+        } else if (flag == "--autoplay") {
+            options.autoplay = true;
         } else if (flag == "--dev") {
             options.development = true;
         } else if (flag == "--help" || flag == "-h") {

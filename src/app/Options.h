@@ -9,6 +9,7 @@ namespace washtown {
 struct Options {
     bool headless = false;
     bool development = false;
+    bool autoplay = false;  // a bot plays the scene's washing job
     std::optional<int> frames;
     std::optional<unsigned> seed;
     std::string dataDirectory;

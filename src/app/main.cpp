@@ -6,6 +6,7 @@
 
 #include "analytics/FirebaseManager.h"
 #include "app/Options.h"
+#include "bot/WashBot.h"
 #include "app/Subcommand.h"
 #include "missions/TaskHandler.h"
 #include "platform/engine/DataDirectory.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kHeadlessDemoFrames = 600;
 constexpr int kScreenshotFrames = 60;
+constexpr int kAutoplayFrameLimit = 60 * 60 * 10;  // ten minutes of game time: a stuck bot still ends
 constexpr int kExitBadArguments = 2;
 constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
 
@@ -55,6 +57,17 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
+// One line for scripts and CI; exit 0 only when the job was finished.
+int ReportAutoplay(const washtown::WashBot& bot, wt::World& world, int frames) {
+    const bool clean = bot.MissionCompleted();
+    std::printf("autoplay: %s %.2f s of game time, %d frames, %d surfaces, progress %.3f\n",
+                clean ? "clean after" : "NOT clean after", world.time().time, frames, bot.SurfaceCount(),
+                bot.MissionProgress());
+    if (!clean) std::printf("autoplay: still dirty: %s\n", bot.Unfinished().c_str());
+    world.NotifyApplicationQuit();
+    return clean ? 0 : 1;
+}
+
 int RunGame(const washtown::Options& options) {
     const bool wantsPicture = !options.screenshot.empty();
     const bool windowed = !options.headless && (wt::HasDisplay() || wantsPicture);
@@ -72,8 +85,12 @@ int RunGame(const washtown::Options& options) {
     if (!wt::AddPlatformSystems(world, window.get())) return kExitNoWindow;
     StartServices();
     if (!OpenScene(world, options.scene)) return kExitBadArguments;
+    washtown::WashBot* bot = options.autoplay ? washtown::WashBot::Attach(world) : nullptr;
+    if (options.autoplay && !bot) return kExitBadArguments;
+    const bool botRunsToEnd = bot && !windowed;
 
-    int frames = options.frames.value_or(windowed ? (wantsPicture ? kScreenshotFrames : -1) : kHeadlessDemoFrames);
+    int frames = options.frames.value_or(
+        windowed ? (wantsPicture ? kScreenshotFrames : -1) : (botRunsToEnd ? kAutoplayFrameLimit : kHeadlessDemoFrames));
     const bool fixedStep = !windowed || wantsPicture;
     FrameClock clock(fixedStep);
     int ran = 0;
@@ -83,7 +100,9 @@ int RunGame(const washtown::Options& options) {
         if (fixedStep) wt::ServiceWorker::WaitIdle();
         world.Step(clock.Next());
         ++ran;
+        if (botRunsToEnd && bot->MissionCompleted()) break;
     }
+    if (botRunsToEnd) return ReportAutoplay(*bot, world, ran);
     world.NotifyApplicationQuit();
     std::printf("%s: %d frames, %.2f s of game time\n", windowed ? "window" : "headless", ran, world.time().time);
     return 0;

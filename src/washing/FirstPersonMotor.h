@@ -16,7 +16,7 @@ public:
     wt::Ref<Easy_FPS_Input> input;                    // none: the one on this object
     wt::Ref<wt::CharacterController> characterController;  // none: the one on this object
     wt::Ref<wt::GameObject> head;                     // tilts up and down; carries the camera
-    float lookSensitivity = 1.5f;  // degrees per unit of the look axes
+    float lookSensitivity = 3.0f;  // degrees per unit of the look axes
     float walkSpeed = 3.0f;        // metres per second at full stick
     float minPitch = -80.0f;       // looking up
     float maxPitch = 80.0f;        // looking down

@@ -1,0 +1,81 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "bot/DirtyPatches.h"
+#include "platform/engine/Engine.h"
+
+namespace washtown {
+
+class FirstPersonMotor;
+class Mission;
+class Shower;
+class Washable;
+
+// Plays a washing job like a person at the controls: it picks the nearest
+// unfinished surface, turns the first-person rig toward that surface's
+// dirtiest part through the look axes, walks to a spot that sees it when the
+// nozzle cannot, and keeps the spray on until the mission completes. It
+// writes device input only, so everything downstream runs as in play.
+class WashBot : public wt::Component {
+public:
+    static void Reflect(wt::TypeBuilder<WashBot>& t);
+
+    // Adds a bot for the first mission and first-person rig of the world; null
+    // (with a log line) when the scene has no washing job.
+    static WashBot* Attach(wt::World& world);
+
+    bool MissionCompleted() const;
+    float MissionProgress() const;  // the mission's mean, as the status panel gets it
+    // "Body 0.62, Wall 0.10": what is still dirty, for a run that did not finish.
+    std::string Unfinished() const;
+    int SurfaceCount() const { return static_cast<int>(surfaces_.size()); }
+
+    wt::Ref<Mission> mission;
+    wt::Ref<FirstPersonMotor> rig;
+    wt::Ref<Shower> nozzle;
+    float replanInterval = 0.25f;  // seconds between choices of where to aim
+    float standDistance = 1.9f;    // from a patch the nozzle cannot see
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    struct Plan {
+        wt::Ref<Washable> surface;
+        glm::vec3 aim{0.0f};
+        std::optional<glm::vec3> standAt;
+    };
+
+    void Replan();
+    std::vector<Washable*> UnfinishedByDistance() const;
+    std::optional<Plan> PlanFor(Washable& surface) const;
+    std::optional<glm::vec3> SpotSeeing(const Washable& surface, const glm::vec3& point) const;
+    bool Sees(const glm::vec3& from, const glm::vec3& point, const Washable& surface) const;
+    glm::vec3 NozzlePosition() const;
+    // Right-stick input toward the aim: it turns like a hand on a controller.
+    void Turn(const glm::vec3& aim);
+    void WalkTo(const std::optional<glm::vec3>& spot);
+    void SetSpray(bool on);
+
+    struct LeftSurface {
+        wt::Ref<Washable> surface;
+        float until;  // game time
+    };
+    void WatchProgress(float now);
+    bool LeftAlone(const Washable& surface) const;
+
+    std::vector<wt::Ref<Washable>> surfaces_;
+    std::vector<LeftSurface> leftAlone_;
+    wt::Ref<Washable> watched_;
+    float watchedProgress_ = 0.0f;
+    float watchedSince_ = 0.0f;
+    std::optional<Plan> plan_;
+    float sinceReplan_ = 0.0f;
+};
+
+}  // namespace washtown
