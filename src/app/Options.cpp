@@ -32,7 +32,8 @@ std::string UsageText() {
            "  --seed N          seed the game's random numbers\n"
            "  --fullscreen      fill the screen instead of a window\n"
            "  --window WxH      window size in pixels (default 1280x720)\n"
-           "  --scene NAME      open the scene NAME (Showroom shows the renderer)\n"
+           "  --scene NAME      open the scene NAME, built in code or assets/scenes/NAME.json\n"
+           "                    (Showroom shows the renderer, Gallery the UI)\n"
            "  --screenshot FILE after the last frame (see --frames) write it to FILE as a PNG\n"
            "  --help            show this text\n";
     for (const Subcommand& tool : Subcommands()) text += std::string("       washtown ") + tool.usage + "\n";

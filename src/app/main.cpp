@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/Subcommand.h"
 #include "missions/TaskHandler.h"
+#include "platform/assets/Assets.h"
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"

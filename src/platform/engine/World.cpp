@@ -319,7 +319,7 @@ void World::RunFixedSteps() {
     while (fixedAccumulator_ + 1e-7 >= step) {
         time_.inFixedStep = true;
         ForEachStarted([](Component& c) { c.FixedUpdate(); });
-        for (const auto& system : systems_) system->FixedStep(step);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
         time_.inFixedStep = false;
         time_.fixedTime += step;
         fixedAccumulator_ -= step;
@@ -335,7 +335,8 @@ void World::Step(float unscaledDeltaTime) {
     time_.deltaTime = std::min(dt, time_.maximumDeltaTime) * std::max(0.0f, time_.timeScale);
     time_.time += time_.deltaTime;
 
-    for (const auto& system : systems_) system->BeginFrame();
+    // By index: a system's work may add another system (a scene it loads asks for the UI).
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
     MainThreadQueue::Instance().Drain();
     RunPendingStarts();
     RunFixedSteps();
@@ -344,7 +345,7 @@ void World::Step(float unscaledDeltaTime) {
     routines_.Tick(time_);
     delayedCalls_.Tick(time_.time);
     ForEachStarted([](Component& c) { c.LateUpdate(); });
-    for (const auto& system : systems_) system->EndFrame();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
     DestroyPending();
 }
 

@@ -17,6 +17,8 @@ public:
     // The last drawn frame as RGBA rows top to bottom; false without pixels.
     virtual bool ReadPixels(Texture& into) = 0;
     virtual void Present() = 0;
+    // False for backends that draw nothing, whose frame counters mean nothing.
+    virtual bool drawsPixels() const { return true; }
 };
 
 // Headless: keeps a fixed size and draws nothing.
@@ -27,6 +29,7 @@ public:
     void Draw(const RenderFrame&) override {}
     bool ReadPixels(Texture&) override { return false; }
     void Present() override {}
+    bool drawsPixels() const override { return false; }
 
 private:
     glm::ivec2 size_;

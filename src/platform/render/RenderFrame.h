@@ -7,6 +7,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/ui/UiDrawList.h"
 
 namespace wt {
 
@@ -52,6 +53,7 @@ struct RenderFrame {
 
     std::vector<DrawItem> items;
     std::vector<BillboardVertex> billboards;  // four per particle
+    UiDrawList ui;                            // drawn last, over everything
 };
 
 // What a frame cost to submit: draw calls, set-pass calls (a shader or

@@ -1,8 +1,11 @@
 #include "platform/render/RenderFrame.h"
+#include "platform/ui/UiBatches.h"
 
 namespace wt {
 
-RenderStats RenderStats::Of(const RenderFrame& frame) {
+namespace {
+
+RenderStats SceneStats(const RenderFrame& frame) {
     RenderStats stats;
     // The sky: one full-screen triangle.
     stats.drawCalls = 1;
@@ -30,6 +33,18 @@ RenderStats RenderStats::Of(const RenderFrame& frame) {
         ++stats.setPassCalls;
         ++stats.drawCalls;
         stats.vertices += frame.billboards.size();
+    }
+    return stats;
+}
+
+}  // namespace
+
+RenderStats RenderStats::Of(const RenderFrame& frame) {
+    RenderStats stats = SceneStats(frame);
+    if (!frame.ui.quads.empty()) {
+        ++stats.setPassCalls;
+        stats.drawCalls += static_cast<int>(BatchQuads(frame.ui).size());
+        stats.vertices += frame.ui.quads.size() * 4;
     }
     return stats;
 }

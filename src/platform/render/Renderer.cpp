@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,6 +12,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/profiling/Profiler.h"
+#include "platform/ui/UiSystem.h"
 
 namespace wt {
 namespace {
@@ -49,6 +52,10 @@ RenderFrame Renderer::Gather() const {
     frame.fogColor = environment.fogColor;
     frame.fogStart = environment.fogStart;
     frame.fogEnd = std::max(environment.fogEnd, environment.fogStart + 0.01f);
+    if (UiSystem* ui = world_.GetSystem<UiSystem>()) {
+        ui->SetScreenSize({frame.width, frame.height});
+        frame.ui = ui->BuildDrawList();
+    }
 
     Camera* camera = Camera::Rendering(world_);
     if (!camera) return frame;
@@ -110,9 +117,17 @@ void Renderer::GatherParticles(RenderFrame& frame, const glm::vec3& right, const
 void Renderer::EndFrame() {
     const RenderFrame frame = Gather();
     stats_ = RenderStats::Of(frame);
+    const auto drawStart = std::chrono::steady_clock::now();
     backend_->Draw(frame);
     if (!screenshotPath_.empty()) TakeScreenshot();
     backend_->Present();
+    if (Profiler* profiler = world_.GetSystem<Profiler>(); profiler && backend_->drawsPixels()) {
+        const auto drawTime = std::chrono::steady_clock::now() - drawStart;
+        profiler->Publish("Render Thread", std::chrono::duration_cast<std::chrono::nanoseconds>(drawTime).count());
+        profiler->Publish("SetPass Calls Count", stats_.setPassCalls);
+        profiler->Publish("Draw Calls Count", stats_.drawCalls);
+        profiler->Publish("Vertices Count", static_cast<std::int64_t>(stats_.vertices));
+    }
 }
 
 void Renderer::TakeScreenshot() {

@@ -11,7 +11,8 @@ namespace wt {
 class World;
 
 // Draws the world at the end of every frame through the rendering camera:
-// mesh renderers, the directional light's shadow, fog, sky and particles.
+// mesh renderers, the directional light's shadow, fog, sky, particles and
+// then the UI; the frame's counters go to the profiler when it draws pixels.
 class Renderer : public FrameSystem {
 public:
     Renderer(World& world, std::unique_ptr<RenderBackend> backend);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/engine/World.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/window/Window.h"
 
 namespace wt {
@@ -96,6 +97,7 @@ void SdlEventPump::Poll(InputSystem& input) {
         HandleWindowEvent(event, input);
         HandleDevices(event, input);
         HandleTouch(event, input);
+        HandleUiPointer(event);
     }
 }
 
@@ -160,6 +162,38 @@ void SdlEventPump::HandleTouch(const SDL_Event& event, InputSystem& input) {
     if (event.type == SDL_FINGERDOWN) input.touch.TouchDown(finger, position);
     if (event.type == SDL_FINGERMOTION) input.touch.TouchMove(finger, position);
     if (event.type == SDL_FINGERUP) input.touch.TouchUp(finger, position);
+}
+
+void SdlEventPump::HandleUiPointer(const SDL_Event& event) {
+    UiSystem* ui = world_.GetSystem<UiSystem>();
+    if (!ui) return;
+    const glm::vec2 drawable(window_.drawableSize());
+    const glm::vec2 pixelsPerPoint = drawable / glm::max(glm::vec2(window_.size()), glm::vec2(1.0f));
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == kTouchAsMouse) break;
+            ui->PushPointer({PointerEvent::kMousePointer, glm::vec2(event.motion.x, event.motion.y) * pixelsPerPoint,
+                             PointerPhase::Move});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == kTouchAsMouse || event.button.button != SDL_BUTTON_LEFT) break;
+            ui->PushPointer({PointerEvent::kMousePointer, glm::vec2(event.button.x, event.button.y) * pixelsPerPoint,
+                             event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                       : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                    : PointerPhase::Move;
+            // Finger ids are small device counters; they fit an int.
+            ui->PushPointer({static_cast<int>(event.tfinger.fingerId), glm::vec2(event.tfinger.x, event.tfinger.y) * drawable, phase});
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void SdlEventPump::ApplyCursorLock(bool locked) { SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE); }

@@ -11,6 +11,7 @@
 #include "platform/render/RenderFrame.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlShaders.h"
+#include "platform/ui/UiBatches.h"
 #include "platform/window/Window.h"
 
 namespace wt {
@@ -21,6 +22,21 @@ constexpr glm::vec4 kDefaultRim{0.22f, 0.26f, 0.3f, 1.0f};
 
 // Byte offsets into vertex buffers, as GL wants them.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+struct UiVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+// Index pattern for `quads` quads of four corners each: two triangles a quad.
+std::vector<std::uint32_t> QuadIndices(std::size_t quads) {
+    std::vector<std::uint32_t> indices;
+    indices.reserve(quads * 6);
+    for (std::uint32_t q = 0; q < quads; ++q)
+        for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + corner);
+    return indices;
+}
 
 }  // namespace
 
@@ -37,6 +53,7 @@ struct GlRenderBackend::Programs {
     GlProgram shadow{"shadow", GlShaders::kShadowVertex, GlShaders::kShadowFragment};
     GlProgram sky{"sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment};
     GlProgram particle{"particle", GlShaders::kParticleVertex, GlShaders::kParticleFragment};
+    GlProgram ui{"ui", GlShaders::kUiVertex, GlShaders::kUiFragment};
 
     struct {
         int model, viewProjection, lightViewProjection, normalMatrix, mainTexture, shadowMap, color, toLight,
@@ -49,8 +66,10 @@ struct GlRenderBackend::Programs {
         int inverseViewProjection, skyColor, horizonColor;
     } skyAt{};
     int particleViewProjection = -1;
+    int uiScreenSize = -1;
+    int uiTexture = -1;
 
-    bool valid() const { return lit.valid() && shadow.valid() && sky.valid() && particle.valid(); }
+    bool valid() const { return lit.valid() && shadow.valid() && sky.valid() && particle.valid() && ui.valid(); }
 
     void FindUniforms() {
         litAt = {lit.Uniform("uModel"),        lit.Uniform("uViewProjection"), lit.Uniform("uLightViewProjection"),
@@ -62,6 +81,8 @@ struct GlRenderBackend::Programs {
         shadowAt = {shadow.Uniform("uModel"), shadow.Uniform("uLightViewProjection")};
         skyAt = {sky.Uniform("uInverseViewProjection"), sky.Uniform("uSkyColor"), sky.Uniform("uHorizonColor")};
         particleViewProjection = particle.Uniform("uViewProjection");
+        uiScreenSize = ui.Uniform("uScreenSize");
+        uiTexture = ui.Uniform("uTexture");
     }
 };
 
@@ -118,6 +139,18 @@ bool GlRenderBackend::Initialise() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BillboardVertex), Offset(offsetof(BillboardVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BillboardVertex), Offset(offsetof(BillboardVertex, color)));
+
+    glGenVertexArrays(1, &uiArray_);
+    glGenBuffers(1, &uiBuffer_);
+    glGenBuffers(1, &uiIndices_);
+    glBindVertexArray(uiArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(offsetof(UiVertex, color)));
     glBindVertexArray(0);
     return true;
 }
@@ -131,6 +164,9 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteVertexArrays(1, &billboardArray_);
     glDeleteBuffers(1, &billboardBuffer_);
     glDeleteBuffers(1, &billboardIndices_);
+    glDeleteVertexArrays(1, &uiArray_);
+    glDeleteBuffers(1, &uiBuffer_);
+    glDeleteBuffers(1, &uiIndices_);
 }
 
 glm::ivec2 GlRenderBackend::drawableSize() const { return window_.drawableSize(); }
@@ -152,6 +188,7 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
     } else {
         DrawSky(frame);
     }
+    DrawUi(frame);
     CollectUnused();
 }
 
@@ -252,10 +289,7 @@ void GlRenderBackend::DrawBillboards(const RenderFrame& frame) {
     glBindVertexArray(billboardArray_);
     if (particles > billboardCapacity_) {
         billboardCapacity_ = std::max(particles, billboardCapacity_ * 2);
-        std::vector<std::uint32_t> indices;
-        indices.reserve(billboardCapacity_ * 6);
-        for (std::uint32_t q = 0; q < billboardCapacity_; ++q)
-            for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + corner);
+        const std::vector<std::uint32_t> indices = QuadIndices(billboardCapacity_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, billboardIndices_);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                      indices.data(), GL_STATIC_DRAW);
@@ -272,6 +306,49 @@ void GlRenderBackend::DrawBillboards(const RenderFrame& frame) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(particles * 6), GL_UNSIGNED_INT, nullptr);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderBackend::DrawUi(const RenderFrame& frame) {
+    const std::vector<UiQuad>& quads = frame.ui.quads;
+    if (quads.empty()) return;
+    glBindVertexArray(uiArray_);
+    if (quads.size() > uiCapacity_) {
+        uiCapacity_ = std::max(quads.size(), uiCapacity_ * 2);
+        const std::vector<std::uint32_t> indices = QuadIndices(uiCapacity_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
+    std::vector<UiVertex> vertices;
+    vertices.reserve(quads.size() * 4);
+    for (const UiQuad& quad : quads)
+        for (std::size_t c = 0; c < 4; ++c)
+            vertices.push_back({quad.corners[c], quad.uvs[c], {quad.color.r, quad.color.g, quad.color.b, quad.color.a}});
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
+
+    glUseProgram(programs_->ui.id());
+    glUniform2f(programs_->uiScreenSize, static_cast<float>(frame.width), static_cast<float>(frame.height));
+    glUniform1i(programs_->uiTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    for (const UiBatch& batch : BatchQuads(frame.ui)) {
+        const UiQuad& first = quads[batch.first];
+        // Scissor boxes count from the bottom left.
+        const glm::ivec2 min(glm::floor(first.clip.min));
+        const glm::ivec2 max(glm::ceil(first.clip.max));
+        glScissor(min.x, frame.height - max.y, std::max(0, max.x - min.x), std::max(0, max.y - min.y));
+        glBindTexture(GL_TEXTURE_2D, TextureOnGpu(first.texture ? first.texture : white_));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_INT,
+                       Offset(batch.first * 6 * sizeof(std::uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
 }
 
 GlRenderBackend::GpuMesh& GlRenderBackend::MeshOnGpu(const std::shared_ptr<Mesh>& mesh) {

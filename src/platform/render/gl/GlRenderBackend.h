@@ -12,7 +12,7 @@ class Window;
 struct Material;
 
 // Draws frames with OpenGL ES 3.0 into a window's context: the sky, a shadow
-// map from the directional light, lit meshes with fog, then particles.
+// map from the directional light, lit meshes with fog, particles, then the UI.
 class GlRenderBackend : public RenderBackend {
 public:
     // Null, with an error line, when the shaders do not build.
@@ -41,6 +41,7 @@ private:
     void DrawShadowMap(const RenderFrame& frame);
     void DrawMeshes(const RenderFrame& frame);
     void DrawBillboards(const RenderFrame& frame);
+    void DrawUi(const RenderFrame& frame);
     void BindMaterial(const Material& material);
     GpuMesh& MeshOnGpu(const std::shared_ptr<Mesh>& mesh);
     unsigned TextureOnGpu(const std::shared_ptr<Texture>& texture);
@@ -58,6 +59,10 @@ private:
     unsigned billboardBuffer_ = 0;
     unsigned billboardIndices_ = 0;
     std::size_t billboardCapacity_ = 0;  // particles the index buffer covers
+    unsigned uiArray_ = 0;
+    unsigned uiBuffer_ = 0;
+    unsigned uiIndices_ = 0;
+    std::size_t uiCapacity_ = 0;  // quads the UI index buffer covers
     glm::ivec2 lastSize_{0};
 };
 

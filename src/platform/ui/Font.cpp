@@ -1,0 +1,121 @@
+#include "platform/ui/Font.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+#pragma GCC diagnostic ignored "-Wcast-qual"
+#endif
+#include <stb/stb_truetype.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/assets/Assets.h"
+#include "platform/engine/Log.h"
+
+namespace wt {
+namespace {
+
+constexpr int kAtlasSize = 1024;
+constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu";
+constexpr const char* kDefaultFont = "fonts/DejaVuSans.ttf";
+
+int GlyphCount() { return static_cast<int>(Font::kLast - Font::kFirst + 1); }
+
+bool ReadSystemFont(const std::string& path, std::string& bytes, std::string& error) {
+    const std::filesystem::path file = std::filesystem::path(kSystemFontFolder) / std::filesystem::path(path).filename();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error += "; not in " + std::string(kSystemFontFolder) + " either (install fonts-dejavu-core)";
+        return false;
+    }
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    bytes = contents.str();
+    return true;
+}
+
+std::shared_ptr<void> LoadFont(const std::string& path, std::string& error) {
+    std::string bytes;
+    if (!Assets::ReadFile(path, bytes, error) && !ReadSystemFont(path, bytes, error)) return nullptr;
+    error.clear();
+    return Font::FromTrueType(path, bytes, error);
+}
+
+[[maybe_unused]] const bool registered = (Assets::RegisterLoader(typeid(Font), LoadFont), true);
+
+}  // namespace
+
+std::shared_ptr<Font> Font::FromTrueType(const std::string& name, const std::string& bytes, std::string& error) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    stbtt_fontinfo info;
+    if (bytes.empty() || !stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
+        error = name + ": not a TrueType font";
+        return nullptr;
+    }
+    std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
+    std::vector<stbtt_packedchar> packed(static_cast<std::size_t>(GlyphCount()));
+    stbtt_pack_context pack;
+    stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr);
+    stbtt_PackSetOversampling(&pack, 1, 1);
+    const int fits = stbtt_PackFontRange(&pack, data, 0, kBakeSize, static_cast<int>(kFirst), GlyphCount(), packed.data());
+    stbtt_PackEnd(&pack);
+    if (!fits) {
+        error = name + ": glyphs do not fit the atlas";
+        return nullptr;
+    }
+
+    auto font = std::make_shared<Font>();
+    const float scale = stbtt_ScaleForPixelHeight(&info, kBakeSize);
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+    font->ascent_ = static_cast<float>(ascent) * scale;
+    font->descent_ = static_cast<float>(-descent) * scale;
+    font->lineHeight_ = static_cast<float>(ascent - descent + lineGap) * scale;
+
+    const float texel = 1.0f / static_cast<float>(kAtlasSize);
+    for (const stbtt_packedchar& c : packed)
+        font->glyphs_.push_back(FontGlyph{
+            UiRect{{c.xoff, c.yoff}, {c.xoff2, c.yoff2}},
+            UiRect{glm::vec2(c.x0, c.y0) * texel, glm::vec2(c.x1, c.y1) * texel}, c.xadvance});
+
+    font->atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize);
+    font->atlas_->name = name + " atlas";
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        std::uint8_t* texelBytes = font->atlas_->texels.data() + i * 4;
+        texelBytes[0] = texelBytes[1] = texelBytes[2] = 255;
+        texelBytes[3] = coverage[i];
+    }
+    return font;
+}
+
+std::shared_ptr<Font> Font::Default() {
+    static bool reported = false;
+    std::string error;
+    auto font = Assets::Load<Font>(kDefaultFont, error);
+    if (!font && !reported) {
+        reported = true;
+        Log::Error("UI font " + std::string(kDefaultFont) + " could not be loaded: " + error);
+    }
+    return font;
+}
+
+const FontGlyph& Font::Glyph(char32_t codepoint) const {
+    if (codepoint < kFirst || codepoint > kLast) codepoint = U'?';
+    return glyphs_[codepoint - kFirst];
+}
+
+}  // namespace wt

@@ -1,0 +1,100 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+
+namespace wt {
+
+UiSystem& UiSystem::Of(World& world) {
+    if (UiSystem* existing = world.GetSystem<UiSystem>()) return *existing;
+    return world.AddSystem(std::make_unique<UiSystem>(world));
+}
+
+UiRect UiSystem::safeArea() const {
+    const UiRect screen{glm::vec2(0.0f), glm::vec2(screenSize_)};
+    return safeArea_ ? safeArea_->Intersect(screen) : screen;
+}
+
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+    std::vector<Canvas*> canvases;
+    for (const Scene& scene : world_.scenes())
+        for (GameObject* root : world_.RootObjects(scene.handle))
+            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
+                if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+template <class Visit>
+void UiSystem::Walk(Visit&& visit) {
+    const UiRect screen{glm::vec2(0.0f), glm::vec2(screenSize_)};
+    for (Canvas* canvas : RootCanvases()) WalkObject(canvas->gameObject(), canvas->RootGeometry(), screen, visit);
+}
+
+template <class Visit>
+void UiSystem::WalkObject(GameObject& object, const UiGeometry& parent, const UiRect& clip, Visit& visit) {
+    const auto* canvas = object.GetComponent<Canvas>();
+    const auto* rect = object.GetComponent<RectTransform>();
+    const UiGeometry geometry = canvas && canvas->isRootCanvas() ? parent : rect ? rect->Place(parent) : parent;
+    UiRect inner = clip;
+    if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->isActiveAndEnabled())
+        inner = clip.Intersect(geometry.ScreenBounds());
+    visit(object, geometry, inner);
+    for (const Transform* child : object.transform().children())
+        if (child->gameObject().activeSelf() && !child->gameObject().destroyed())
+            WalkObject(child->gameObject(), geometry, inner, visit);
+}
+
+void UiSystem::Layout() {
+    std::vector<LayoutGroup*> groups;
+    Walk([&](GameObject& object, const UiGeometry&, const UiRect&) {
+        for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
+            if (group->isActiveAndEnabled()) groups.push_back(group);
+    });
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->FitContent();
+    for (LayoutGroup* group : groups) group->Arrange();
+}
+
+std::vector<Graphic*> UiSystem::Raycast(glm::vec2 screenPoint) {
+    std::vector<Graphic*> hits;
+    Walk([&](GameObject& object, const UiGeometry& geometry, const UiRect& clip) {
+        if (!clip.Contains(screenPoint)) return;
+        for (Graphic* graphic : object.GetComponents<Graphic>())
+            if (graphic->raycastTarget && graphic->isActiveAndEnabled() && geometry.ContainsScreenPoint(screenPoint))
+                hits.push_back(graphic);
+    });
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+UiDrawList UiSystem::BuildDrawList() {
+    Layout();
+    UiDrawList list;
+    list.screenSize = screenSize_;
+    Walk([&](GameObject& object, const UiGeometry& geometry, const UiRect& clip) {
+        if (clip.empty()) return;
+        for (const Graphic* graphic : object.GetComponents<Graphic>())
+            if (graphic->isActiveAndEnabled()) graphic->Populate(list, geometry, clip);
+    });
+    return list;
+}
+
+void UiSystem::BeginFrame() {
+    if (pending_.empty()) return;
+    Layout();
+    const std::vector<PointerEvent> events = std::exchange(pending_, {});
+    for (const PointerEvent& event : events)
+        dispatcher_.Dispatch(event, [this](glm::vec2 point) {
+            const auto hits = Raycast(point);
+            return hits.empty() ? nullptr : hits.front();
+        });
+}
+
+}  // namespace wt

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "platform/profiling/Profiler.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBatches.h"
+#include "support/UiScene.h"
+
+namespace washtown::testing {
+namespace {
+
+// Draws nothing but says it does, so the renderer reports its counters.
+class CountingBackend : public wt::NullRenderBackend {
+public:
+    explicit CountingBackend(glm::ivec2 size) : NullRenderBackend(size) {}
+    bool drawsPixels() const override { return true; }
+};
+
+class RendererUi : public UiScene {
+protected:
+    void Build() {
+        wt::GameObject& canvas = Canvas();
+        ImageAt(canvas, "Panel", {0, 0}, {400, 400});
+        Rect(canvas, "Label", {0, 0}, {400, 100}).gameObject().AddComponent<wt::Text>().text = "Go";
+        ImageAt(canvas, "Badge", {0, 200}, {100, 100});
+    }
+};
+
+TEST_F(RendererUi, TheUiIsDrawnAtTheBackendsSizeAndCountedInBatches) {
+    auto& renderer = world.AddSystem(std::make_unique<wt::Renderer>(world, std::make_unique<CountingBackend>(glm::ivec2{960, 540})));
+    Build();
+    const wt::RenderFrame frame = renderer.Gather();
+    EXPECT_EQ(ui.screenSize(), glm::ivec2(960, 540));
+    ASSERT_EQ(frame.ui.quads.size(), 4u);
+    EXPECT_EQ(frame.ui.quads[0].corners[2], glm::vec2(200, 200)) << "scaled to the backend's size";
+    EXPECT_EQ(wt::BatchQuads(frame.ui).size(), 3u) << "panel, glyphs, badge: the texture changes twice";
+
+    wt::Profiler& profiler = wt::Profiler::Of(world);
+    Frames(1);
+    EXPECT_EQ(renderer.stats().drawCalls, 1 + 3) << "the sky, then the UI batches";
+    EXPECT_EQ(renderer.stats().vertices, 3u + 16u);
+    EXPECT_TRUE(profiler.IsAvailable("Draw Calls Count"));
+    EXPECT_TRUE(profiler.IsAvailable("Render Thread"));
+}
+
+TEST_F(RendererUi, ARendererThatDrawsNothingLeavesTheRenderCountersUnavailable) {
+    world.AddSystem(std::make_unique<wt::Renderer>(world, nullptr));
+    Build();
+    wt::Profiler& profiler = wt::Profiler::Of(world);
+    Frames(2);
+    EXPECT_TRUE(profiler.IsAvailable("Main Thread"));
+    for (const char* counter : {"Render Thread", "SetPass Calls Count", "Draw Calls Count", "Vertices Count"})
+        EXPECT_FALSE(profiler.IsAvailable(counter)) << counter;
+}
+
+}  // namespace
+}  // namespace washtown::testing
