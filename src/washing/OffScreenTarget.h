@@ -1,10 +1,29 @@
 #pragma once
 #include "platform/engine/Engine.h"
+#include "platform/offscreen/IndicatorTarget.h"
 
 namespace washtown {
 
-// An object that gets a marker at the screen edge while it is enabled. So far
-// it carries the enabled switch the missions and surfaces use.
-class OffScreenTarget : public wt::Component {};
+// Makes its object a target of the off-screen markers while it is enabled:
+// enabling and disabling tell the marker layer to add or drop it.
+class OffScreenTarget : public wt::IndicatorTarget {
+public:
+    static void Reflect(wt::TypeBuilder<OffScreenTarget>& t);
+
+    wt::Color TargetColor() const override { return targetColor; }
+    bool NeedBoxIndicator() const override { return needBoxIndicator; }
+    bool NeedArrowIndicator() const override { return needArrowIndicator; }
+    bool NeedDistanceText() const override { return needDistanceText; }
+    float GetDistanceFromCamera(const glm::vec3& cameraPosition) const override;
+
+    wt::Color targetColor{1.0f, 0.0f, 0.0f, 1.0f};
+    bool needBoxIndicator = true;
+    bool needArrowIndicator = true;
+    bool needDistanceText = true;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
 
 }  // namespace washtown

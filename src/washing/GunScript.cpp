@@ -1,0 +1,36 @@
+#include "washing/GunScript.h"
+
+#include "gameplay/ControllerManager.h"
+#include "washing/Shower.h"
+
+namespace washtown {
+
+WT_REGISTER_COMPONENT(GunScript);
+
+void GunScript::Reflect(wt::TypeBuilder<GunScript>& t) {
+    t.Field("currentStyle", &GunScript::currentStyle)
+        .Field("weaponCamera", &GunScript::weaponCamera)
+        .Field("shower", &GunScript::shower)
+        .Field("spray_sound_source", &GunScript::spray_sound_source);
+}
+
+void GunScript::Awake() {
+    if (!weaponCamera) weaponCamera = GetComponentInParent<wt::Camera>(true);
+}
+
+void GunScript::Update() {
+    if (currentStyle == GunStyles::PowerWahsing) PowerWashing();
+}
+
+void GunScript::PowerWashing() {
+    const bool fire = ControllerManager::instance && ControllerManager::instance->toggleFire;
+    if (shower) {
+        shower->fpsCamera = weaponCamera;
+        shower->fire = fire;
+    }
+    if (!spray_sound_source) return;
+    if (!fire) spray_sound_source->Stop();
+    else if (!spray_sound_source->isPlaying()) spray_sound_source->Play();
+}
+
+}  // namespace washtown
