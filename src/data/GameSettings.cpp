@@ -20,7 +20,8 @@ void GameSettings::Reflect(wt::RecordBuilder<GameSettings>& r) {
         .Field("vehicleDetails", &GameSettings::vehicleDetails)
         .Field("selections", &GameSettings::selections)
         .Field("links", &GameSettings::links)
-        .Field("gameplayVariables", &GameSettings::gameplayVariables);
+        .Field("gameplayVariables", &GameSettings::gameplayVariables)
+        .Field("soundClips", &GameSettings::soundClips);
 }
 
 GameSettings* GameSettings::Instance() {

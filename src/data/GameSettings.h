@@ -5,6 +5,7 @@
 #include "data/GamePlayVariables.h"
 #include "data/Links.h"
 #include "data/Selections.h"
+#include "data/SoundClips.h"
 #include "data/VehicleDetails.h"
 #include "data/WeaponsDetails.h"
 
@@ -30,6 +31,7 @@ public:
     washtown::Selections& Selections() { return *selections; }
     washtown::Links& Links() { return *links; }
     washtown::GamePlayVariables& GameplayVariables() { return *gameplayVariables; }
+    washtown::SoundClips& SoundClips() { return *soundClips; }
 
 private:
     std::shared_ptr<washtown::Configurations> configurations = std::make_shared<washtown::Configurations>();
@@ -38,6 +40,7 @@ private:
     std::shared_ptr<washtown::Selections> selections = std::make_shared<washtown::Selections>();
     std::shared_ptr<washtown::Links> links = std::make_shared<washtown::Links>();
     std::shared_ptr<washtown::GamePlayVariables> gameplayVariables = std::make_shared<washtown::GamePlayVariables>();
+    std::shared_ptr<washtown::SoundClips> soundClips = std::make_shared<washtown::SoundClips>();
 };
 
 }  // namespace washtown

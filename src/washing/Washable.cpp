@@ -59,8 +59,15 @@ void Washable::Start() {
 // Entries of destroyed surfaces leave the registry, so nothing touches them later.
 void Washable::OnDestroy() { GamePlayManager::paintTools.Remove(*this); }
 
+// A texture missing from the scene data keeps the current look instead of
+// blanking the surface (a blank surface has nothing to paint over).
 void Washable::SetSurfaceTexture(const std::shared_ptr<wt::Texture>& texture) {
-    if (matCloner) matCloner->SetSurfaceTexture(texture);
+    if (!matCloner) return;
+    if (!texture) {
+        wt::Log::Warning("Washable '" + gameObject().path() + "' has no texture for this stage; its look stays");
+        return;
+    }
+    matCloner->SetSurfaceTexture(texture);
 }
 
 void Washable::Init() {

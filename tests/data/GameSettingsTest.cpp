@@ -25,6 +25,8 @@ TEST_F(GameSettingsTest, ShippedAssetLoadsOnceWithAuthoredValues) {
     for (Enums::Links link : {Enums::Links::PrivacyPolicy, Enums::Links::RateUs, Enums::Links::MoreGames})
         EXPECT_EQ(settings->Links().UrlOf(link).rfind("https://", 0), 0u);
     EXPECT_FLOAT_EQ(settings->Configurations().playerConfig.levelCompleteDelay, 2.0f);
+    const SoundClips& clips = settings->SoundClips();
+    EXPECT_TRUE(clips.menuMusic && clips.gamePlayMusic && clips.buttonClick && clips.coinCountMusic);
 }
 
 TEST_F(GameSettingsTest, MissingResourceLogsTheErrorAndTriesAgainNextTime) {

@@ -80,3 +80,19 @@ TEST_F(CompleteGlow, PulsesUpAndBackThenRestoresTheMaterial) {
 
 }  // namespace
 }  // namespace washtown::testing
+
+namespace washtown::testing {
+namespace {
+
+TEST_F(Washing, AMissingStageTextureKeepsTheLookAndSaysSo) {
+    Build(1);
+    Surface& s = surfaces_[0];
+    auto before = s.object->GetComponent<wt::MaterialCloner>()->material()->GetTexture("_TextureSample1");
+    s.washable->fullMudTexture.reset();
+    mission->Begin();
+    EXPECT_EQ(s.object->GetComponent<wt::MaterialCloner>()->material()->GetTexture("_TextureSample1"), before);
+    EXPECT_TRUE(log.ContainsText("Washable 'Mission (0)/Primary Obj Container/Obj (1)/SubObjContainer/surface 0' has no texture"));
+}
+
+}  // namespace
+}  // namespace washtown::testing

@@ -83,6 +83,15 @@ bool Assets::ReadFile(const std::string& path, std::string& contents, std::strin
     return true;
 }
 
+bool Assets::ReadJsonObject(const std::string& path, nlohmann::json& out, std::string& error) {
+    std::string text;
+    if (!ReadFile(path, text, error)) return false;
+    out = nlohmann::json::parse(text, nullptr, false);
+    if (out.is_object()) return true;
+    error = path + ": " + (out.is_discarded() ? "malformed JSON" : "expected an object");
+    return false;
+}
+
 bool Assets::Exists(const std::string& path) {
     return IsSafeRelativePath(path) && std::filesystem::is_regular_file(Root() / path);
 }

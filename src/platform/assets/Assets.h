@@ -6,6 +6,8 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace wt {
 
 // Game data files under the assets folder, by path relative to it
@@ -21,6 +23,8 @@ void SetRoot(const std::filesystem::path& root);
 // Reads a whole file; false with a reason when it cannot.
 bool ReadFile(const std::string& path, std::string& contents, std::string& error);
 bool Exists(const std::string& path);
+// Reads a file holding one JSON object; false with "PATH: malformed JSON" or "expected an object".
+bool ReadJsonObject(const std::string& path, nlohmann::json& out, std::string& error);
 // Every file under a folder of the assets, relative paths, sorted.
 std::vector<std::string> List(const std::string& folder, const std::string& extension);
 

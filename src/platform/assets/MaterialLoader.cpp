@@ -23,13 +23,8 @@ bool ReadSection(const nlohmann::json& json, const char* key, FieldContext& cont
 }
 
 std::shared_ptr<void> LoadMaterial(const std::string& path, std::string& error) {
-    std::string text;
-    if (!Assets::ReadFile(path, text, error)) return nullptr;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        error = path + ": " + (json.is_discarded() ? "malformed JSON" : "expected an object");
-        return nullptr;
-    }
+    nlohmann::json json;
+    if (!Assets::ReadJsonObject(path, json, error)) return nullptr;
     auto material = std::make_shared<Material>();
     material->name = path;
     FieldContext context{path, "(material)", "", {}, {}, {}};

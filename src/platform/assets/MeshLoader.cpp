@@ -39,13 +39,8 @@ std::shared_ptr<void> LoadPrimitive(const std::string& path, const nlohmann::jso
 }
 
 std::shared_ptr<void> LoadMesh(const std::string& path, std::string& error) {
-    std::string text;
-    if (!Assets::ReadFile(path, text, error)) return nullptr;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        error = path + ": " + (json.is_discarded() ? "malformed JSON" : "expected an object");
-        return nullptr;
-    }
+    nlohmann::json json;
+    if (!Assets::ReadJsonObject(path, json, error)) return nullptr;
     FieldContext context{path, "(mesh)", "", {}, {}, {}};
     if (json.contains("primitive")) return LoadPrimitive(path, json, context, error);
     auto mesh = std::make_shared<Mesh>();

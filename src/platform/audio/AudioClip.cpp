@@ -35,14 +35,14 @@ std::shared_ptr<AudioClip> DecodeVorbis(const std::string& bytes) {
 
 std::shared_ptr<AudioClip> DecodeWav(const std::string& bytes) {
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(memory, 1, &spec, &buffer, &length)) return nullptr;
+    if (!SDL_LoadWAV_RW(memory, 1, &wav, &buffer, &length)) return nullptr;
     std::shared_ptr<AudioClip> clip;
     // Convert whatever PCM layout the file has into 16-bit samples at its own rate.
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) >= 0) {
+    if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq) >= 0) {
         std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, convert.len_mult)));
         std::memcpy(work.data(), buffer, length);
         convert.buf = work.data();
@@ -50,8 +50,8 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& bytes) {
         if (convert.needed == 0 || SDL_ConvertAudio(&convert) == 0) {
             const std::size_t bytesOut = convert.needed ? static_cast<std::size_t>(convert.len_cvt) : length;
             clip = std::make_shared<AudioClip>();
-            clip->channels = spec.channels;
-            clip->sampleRate = spec.freq;
+            clip->channels = wav.channels;
+            clip->sampleRate = wav.freq;
             clip->samples.resize(bytesOut / 2);
             std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * 2);
         }

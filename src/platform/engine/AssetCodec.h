@@ -13,13 +13,8 @@ template <Record R>
 void EnsureRecordLoader() {
     static const bool registered = [] {
         Assets::RegisterLoader(typeid(R), [](const std::string& path, std::string& error) -> std::shared_ptr<void> {
-            std::string text;
-            if (!Assets::ReadFile(path, text, error)) return nullptr;
-            const auto json = nlohmann::json::parse(text, nullptr, false);
-            if (json.is_discarded()) {
-                error = path + ": malformed JSON";
-                return nullptr;
-            }
+            nlohmann::json json;
+            if (!Assets::ReadJsonObject(path, json, error)) return nullptr;
             auto record = std::make_shared<R>();
             FieldContext context{path, "(asset)", "", {}, {}, {}};
             ReadRecord(json, *record, context);

@@ -11,24 +11,63 @@ const InputSystem* Current() {
 }
 }  // namespace
 
-bool GetKey(Key key) { return Current() && Current()->state.KeyHeld(key); }
-bool GetKeyDown(Key key) { return Current() && Current()->state.KeyDown(key); }
-bool GetKeyUp(Key key) { return Current() && Current()->state.KeyUp(key); }
-bool GetMouseButton(MouseButton button) { return Current() && Current()->state.MouseHeld(button); }
-bool GetMouseButtonDown(MouseButton button) { return Current() && Current()->state.MouseDown(button); }
-bool GetMouseButtonUp(MouseButton button) { return Current() && Current()->state.MouseUp(button); }
-glm::vec2 mousePosition() { return Current() ? Current()->state.pointer() : glm::vec2(0.0f); }
-float GetAxis(std::string_view name) { return Current() ? Current()->GetAxis(name) : 0.0f; }
-float GetAxisRaw(std::string_view name) { return Current() ? Current()->GetAxisRaw(name) : 0.0f; }
-bool GetButton(std::string_view name) { return Current() && Current()->GetButton(name); }
-bool GetButtonDown(std::string_view name) { return Current() && Current()->GetButtonDown(name); }
-bool GetButtonUp(std::string_view name) { return Current() && Current()->GetButtonUp(name); }
+bool GetKey(Key key) {
+    const InputSystem* input = Current();
+    return input && input->state.KeyHeld(key);
+}
+bool GetKeyDown(Key key) {
+    const InputSystem* input = Current();
+    return input && input->state.KeyDown(key);
+}
+bool GetKeyUp(Key key) {
+    const InputSystem* input = Current();
+    return input && input->state.KeyUp(key);
+}
+bool GetMouseButton(MouseButton button) {
+    const InputSystem* input = Current();
+    return input && input->state.MouseHeld(button);
+}
+bool GetMouseButtonDown(MouseButton button) {
+    const InputSystem* input = Current();
+    return input && input->state.MouseDown(button);
+}
+bool GetMouseButtonUp(MouseButton button) {
+    const InputSystem* input = Current();
+    return input && input->state.MouseUp(button);
+}
+glm::vec2 mousePosition() {
+    const InputSystem* input = Current();
+    return input ? input->state.pointer() : glm::vec2(0.0f);
+}
+float GetAxis(std::string_view name) {
+    const InputSystem* input = Current();
+    return input ? input->GetAxis(name) : 0.0f;
+}
+float GetAxisRaw(std::string_view name) {
+    const InputSystem* input = Current();
+    return input ? input->GetAxisRaw(name) : 0.0f;
+}
+bool GetButton(std::string_view name) {
+    const InputSystem* input = Current();
+    return input && input->GetButton(name);
+}
+bool GetButtonDown(std::string_view name) {
+    const InputSystem* input = Current();
+    return input && input->GetButtonDown(name);
+}
+bool GetButtonUp(std::string_view name) {
+    const InputSystem* input = Current();
+    return input && input->GetButtonUp(name);
+}
 
 void SetCursorLocked(bool locked) {
     if (World* world = World::TryCurrent()) InputSystem::Of(*world).SetCursorLocked(locked);
 }
 
-bool cursorLocked() { return Current() && Current()->cursorLocked(); }
+bool cursorLocked() {
+    const InputSystem* input = Current();
+    return input && input->cursorLocked();
+}
 
 void SetTouchSensitivity(float sensitivity) {
     if (World* world = World::TryCurrent()) InputSystem::Of(*world).touch.touchSensitivity = sensitivity;

@@ -1,0 +1,4 @@
+// Closes StbWarningsBegin.h.
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
