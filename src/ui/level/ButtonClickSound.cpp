@@ -1,19 +1,16 @@
 #include "ui/level/ButtonClickSound.h"
 
+#include "data/GameSettings.h"
+#include "data/SoundManager.h"
 #include "platform/ui/Button.h"
 
 namespace washtown {
 
 WT_REGISTER_COMPONENT(ButtonClickSound);
 
-void ButtonClickSound::Reflect(wt::TypeBuilder<ButtonClickSound>& t) {
-    t.Field("buttonClick", &ButtonClickSound::buttonClick)
-        .Field("source", &ButtonClickSound::source)
-        .Method("PlayClick", &ButtonClickSound::PlayClick);
-}
+void ButtonClickSound::Reflect(wt::TypeBuilder<ButtonClickSound>& t) { t.Method("PlayClick", &ButtonClickSound::PlayClick); }
 
 void ButtonClickSound::Awake() {
-    if (!source) source = GetComponent<wt::AudioSource>();
     wt::Button::SetClickSoundHook([self = wt::Ref<ButtonClickSound>(this)](wt::Button&) {
         if (self) self->PlayClick();
     });
@@ -22,7 +19,9 @@ void ButtonClickSound::Awake() {
 void ButtonClickSound::OnDestroy() { wt::Button::SetClickSoundHook({}); }
 
 void ButtonClickSound::PlayClick() {
-    if (source && buttonClick) source->PlayOneShot(buttonClick);
+    if (!SoundManager::instance) return;
+    GameSettings* settings = GameSettings::Instance();
+    if (settings) SoundManager::instance->PlaySound(settings->SoundClips().buttonClick);
 }
 
 }  // namespace washtown

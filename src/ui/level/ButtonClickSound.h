@@ -1,22 +1,16 @@
 #pragma once
-#include <memory>
-
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 
 namespace washtown {
 
-// Plays the click sound for every button press of the running scene while it
-// lives; toggles reach it through PlayClick.
+// While it lives, every button press of the scene first plays the settings'
+// click sound through the sound manager, when there is one; toggles reach
+// the same sound through PlayClick.
 class ButtonClickSound : public wt::Component {
 public:
     static void Reflect(wt::TypeBuilder<ButtonClickSound>& t);
 
     void PlayClick();
-
-    std::shared_ptr<wt::AudioClip> buttonClick;
-    wt::Ref<wt::AudioSource> source;  // none: the one on this object
 
 protected:
     void Awake() override;
