@@ -1,5 +1,6 @@
 #include "data/GameSettings.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/assets/RecordTypes.h"
 #include "platform/assets/Resources.h"
 
@@ -32,7 +33,8 @@ GameSettings* GameSettings::Instance() {
     if (!instance) {
         wt::Log::Error(
             "GameSettings Scriptable Object is not present in 'Resources' folder. Please make sure it's in 'Resources' folder.");
-        if (!error.empty() && error.find("cannot read") == std::string::npos) wt::Log::Error(error);
+        // A file that is there but does not read as the asset says why.
+        if (wt::Assets::Exists(wt::Resources::FilePath(kResourcePath))) wt::Log::Error(error);
     }
     return instance.get();
 }

@@ -29,6 +29,21 @@ struct UiVertex {
     glm::vec4 color;
 };
 
+// Attribute 0 position, 1 uv, 2 colour, as the particle and UI shaders read them.
+template <class Vertex>
+void DescribeTintedVertices(GLuint vertexArray, GLuint buffer) {
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, decltype(Vertex::position)::length(), GL_FLOAT, GL_FALSE, stride,
+                          Offset(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, color)));
+}
+
 // Index pattern for `quads` quads of four corners each: two triangles a quad.
 std::vector<std::uint32_t> QuadIndices(std::size_t quads) {
     std::vector<std::uint32_t> indices;
@@ -131,26 +146,12 @@ bool GlRenderBackend::Initialise() {
     glGenVertexArrays(1, &billboardArray_);
     glGenBuffers(1, &billboardBuffer_);
     glGenBuffers(1, &billboardIndices_);
-    glBindVertexArray(billboardArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, billboardBuffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BillboardVertex), Offset(offsetof(BillboardVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BillboardVertex), Offset(offsetof(BillboardVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BillboardVertex), Offset(offsetof(BillboardVertex, color)));
+    DescribeTintedVertices<BillboardVertex>(billboardArray_, billboardBuffer_);
 
     glGenVertexArrays(1, &uiArray_);
     glGenBuffers(1, &uiBuffer_);
     glGenBuffers(1, &uiIndices_);
-    glBindVertexArray(uiArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(offsetof(UiVertex, color)));
+    DescribeTintedVertices<UiVertex>(uiArray_, uiBuffer_);
     glBindVertexArray(0);
     return true;
 }
