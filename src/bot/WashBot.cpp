@@ -70,12 +70,7 @@ void WashBot::Start() {
 
 bool WashBot::MissionCompleted() const { return mission && mission->Completed(); }
 
-float WashBot::MissionProgress() const {
-    if (surfaces_.empty()) return 0.0f;
-    float sum = 0.0f;
-    for (const auto& surface : surfaces_) sum += surface ? surface->completedPercentage : 0.0f;
-    return sum / static_cast<float>(surfaces_.size());
-}
+float WashBot::MissionProgress() const { return mission ? mission->Progress() : 0.0f; }
 
 std::string WashBot::Unfinished() const {
     std::string list;
@@ -152,9 +147,9 @@ std::vector<Washable*> WashBot::UnfinishedByDistance() const {
 
 std::optional<WashBot::Plan> WashBot::PlanFor(Washable& surface) const {
     const std::vector<DirtyPatch> patches = FindDirtyPatches(surface);
-    const glm::vec3 nozzleAt = NozzlePosition();
+    const glm::vec3 eye = AimOrigin();
     for (const DirtyPatch& patch : patches)
-        if (Sees(nozzleAt, patch.position, surface))
+        if (Sees(eye, patch.position, surface))
             return Plan{&surface, patch.position, std::nullopt};
     for (const DirtyPatch& patch : patches)
         if (auto spot = SpotSeeing(surface, patch.position)) return Plan{&surface, patch.position, spot};
@@ -164,7 +159,7 @@ std::optional<WashBot::Plan> WashBot::PlanFor(Washable& surface) const {
 // The nearest place on open ground around the point from which the eyes see it.
 std::optional<glm::vec3> WashBot::SpotSeeing(const Washable& surface, const glm::vec3& point) const {
     const glm::vec3 feet = rig->transform().position();
-    const float eyeHeight = NozzlePosition().y - feet.y;
+    const float eyeHeight = AimOrigin().y - feet.y;
     std::optional<glm::vec3> best;
     for (int i = 0; i < kSpotDirections * 2; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i % kSpotDirections) / kSpotDirections;
@@ -192,12 +187,11 @@ bool WashBot::Sees(const glm::vec3& from, const glm::vec3& point, const Washable
            glm::dot(-glm::normalize(toPoint), hit.normal) >= kSteepestGraze;
 }
 
-glm::vec3 WashBot::NozzlePosition() const {
-    return nozzle->shootPoint ? nozzle->shootPoint->transform().position() : nozzle->transform().position();
-}
+// The spray goes where the crosshair is, so the bot aims from the eye.
+glm::vec3 WashBot::AimOrigin() const { return nozzle->AimOrigin(); }
 
 void WashBot::Turn(const glm::vec3& aim) {
-    const glm::vec3 to = aim - NozzlePosition();
+    const glm::vec3 to = aim - AimOrigin();
     if (glm::length(to) < 1e-3f) return;
     const glm::vec3 d = glm::normalize(to);
     const float wantYaw = glm::degrees(std::atan2(d.x, d.z));
