@@ -49,6 +49,7 @@ private:
         wt::Ref<Washable> surface;
         glm::vec3 aim{0.0f};
         std::optional<glm::vec3> standAt;
+        std::optional<glm::vec3> walkTo;  // standAt, or a corner on the way round whatever is between
     };
 
     void Replan();
@@ -56,6 +57,7 @@ private:
     std::optional<Plan> PlanFor(Washable& surface) const;
     std::optional<glm::vec3> SpotSeeing(const Washable& surface, const glm::vec3& point) const;
     bool Sees(const glm::vec3& from, const glm::vec3& point, const Washable& surface) const;
+    std::optional<glm::vec3> WayTo(const glm::vec3& spot) const;
     glm::vec3 AimOrigin() const;
     // Right-stick input toward the aim: it turns like a hand on a controller.
     void Turn(const glm::vec3& aim);

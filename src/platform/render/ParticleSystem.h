@@ -59,6 +59,8 @@ public:
     void Play();
     void Stop();
     void Clear() { particles_.clear(); }
+    // Emits `count` particles at once, playing or not (sparkles, bursts).
+    void Burst(int count) { Emit(count, 0.0f); }
     bool isPlaying() const { return playing_; }
     // Seconds into the current cycle.
     float time() const { return time_; }
