@@ -176,6 +176,7 @@ def stripes(u, v):
 
 MUD = (86, 70, 56)        # wet road mud, greyer and darker than the wooden fence
 DUST = (178, 166, 142)    # dry pale dust
+ROAD_DUST = (138, 124, 102)  # the grey-brown film a car collects on the road
 MOSS = (74, 102, 40)
 GREASE = (40, 36, 33)
 CLAY = (112, 92, 70)
@@ -258,9 +259,9 @@ def main():
     # look name: (clean shader, full grime, half grime, size)
     looks = {
         "car_paint_red": (car_paint((176, 18, 26), 1),
-                          grime(DUST, MUD, 11, 0.5, 0.65, drips=True, dots=0.25), light_film(DUST, 12, 0.32), 512),
+                          grime(ROAD_DUST, MUD, 11, 0.55, 0.75, drips=True, dots=0.25), light_film(DUST, 12, 0.32), 512),
         "car_paint_blue": (car_paint((26, 70, 170), 2),
-                           grime(DUST, MUD, 13, 0.5, 0.65, drips=True, dots=0.25), light_film(DUST, 14, 0.32), 512),
+                           grime(ROAD_DUST, MUD, 13, 0.55, 0.75, drips=True, dots=0.25), light_film(DUST, 14, 0.32), 512),
         "glass": (glass, grime(DUST, CLAY, 21, 0.3, 0.78, drips=True, streak_colour=(206, 196, 172)),
                   light_film(DUST, 22, 0.3), 512),
         "tyre": (tyre, grime(CLAY, MUD, 31, 0.65, 0.7, dots=0.3), light_film(CLAY, 32, 0.35), 256),

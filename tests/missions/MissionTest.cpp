@@ -198,9 +198,11 @@ TEST_F(MissionFlow, MarkersShowFromTheStartPulseNearTheEndAndGoWithTheirSurfaces
     Report(surfaces_[0], 1000, 1000);
     EXPECT_FALSE(marked(0));
     EXPECT_TRUE(marked(1) && marked(2));
+    Report(surfaces_[2], 1000, 1000);  // cleaned before its step began...
+    surfaces_[2].sub->Init();           // ...which begins now
+    EXPECT_FALSE(marked(2)) << "a clean surface is not marked again";
 
     Report(surfaces_[1], 1000, 1000);
-    Report(surfaces_[2], 1000, 1000);
     ASSERT_TRUE(mission->Completed());
     EXPECT_FALSE(marked(0) || marked(1) || marked(2));
     EXPECT_TRUE(layer.targets().empty());
