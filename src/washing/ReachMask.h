@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Engine.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/Texture.h"
+#include "platform/assets/Mesh.h"
+#include "platform/assets/Texture.h"
 
 namespace washtown {
 

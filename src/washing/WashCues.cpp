@@ -5,6 +5,7 @@
 
 #include "data/SoundManager.h"
 #include "missions/Mission.h"
+#include "platform/assets/AssetCodec.h"
 #include "missions/SubObjective.h"
 #include "platform/render/MeshRenderer.h"
 #include "washing/Washable.h"

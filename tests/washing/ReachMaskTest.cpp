@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshFactory.h"
+#include "platform/assets/MeshFactory.h"
 #include "support/HeadlessWorld.h"
 #include "support/PaintScene.h"
 #include "washing/ReachMask.h"

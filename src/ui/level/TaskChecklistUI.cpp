@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "missions/Mission.h"
+#include "platform/assets/AssetCodec.h"
 #include "missions/SubObjective.h"
 #include "platform/ui/RectTransform.h"
 #include "washing/Washable.h"
