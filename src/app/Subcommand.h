@@ -16,6 +16,10 @@ bool RegisterSubcommand(const Subcommand& subcommand);
 const Subcommand* FindSubcommand(const std::string& name);
 const std::vector<Subcommand>& Subcommands();
 
+// The arguments of the tools that print a log: `[--last N] [--data-dir DIR]`.
+// --data-dir takes effect at once; false on anything else.
+bool ParseLogArguments(const std::vector<std::string>& arguments, int& last);
+
 }  // namespace washtown
 
 #define WASHTOWN_SUBCOMMAND(id, ...) \

@@ -74,6 +74,10 @@ void ServiceWorker::Run(std::chrono::milliseconds delay, std::function<void()> w
     Workers::Instance().Run(delay, std::move(work));
 }
 
+void ServiceWorker::RunOnFrameLoop(std::chrono::milliseconds delay, std::function<void()> work) {
+    Run(delay, [work = std::move(work)]() mutable { MainThreadQueue::Instance().Post(std::move(work)); });
+}
+
 void ServiceWorker::WaitIdle() { Workers::Instance().WaitIdle(); }
 
 }  // namespace wt

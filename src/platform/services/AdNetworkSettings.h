@@ -1,0 +1,23 @@
+#pragma once
+#include <chrono>
+#include <string_view>
+
+namespace wt {
+
+// How a sandbox ad network behaves, from its section of services.json
+// ("directAds" or "mediation"):
+//   {"directAds": {"initDelaySeconds": 0.5, "loadDelaySeconds": 1, "fillRate": 0.7,
+//                  "offline": false, "initFails": false, "skipRewarded": false}}
+struct AdNetworkSettings {
+    std::chrono::milliseconds initDelay{0};   // real time before initialisation completes
+    std::chrono::milliseconds loadDelay{250}; // real time before a load answers
+    double fillRate = 1.0;                    // share of loads that get an ad, drawn from the seeded game random
+    bool offline = false;                     // every load fails
+    bool initFails = false;                   // initialisation completes but every load fails
+    bool skipRewarded = false;                // headless runs close rewarded ads before the reward
+};
+
+// Defaults when the file or section is absent or cannot be read (reported).
+AdNetworkSettings LoadAdNetworkSettings(std::string_view section);
+
+}  // namespace wt
