@@ -50,6 +50,14 @@ protected:
             Frames(1);
         }
     }
+    // Steps `seconds` of real time, letting the service threads answer before each frame.
+    void SettleFor(float seconds) {
+        const double end = world.time().unscaledTime + seconds - 1e-6;
+        while (world.time().unscaledTime < end) {
+            wt::ServiceWorker::WaitIdle();
+            world.Step(kFrame);
+        }
+    }
     // Seconds of real time on the sandbox screen, as the ad overlay counts them.
     void Watch(double seconds, bool unattended = true) {
         wt::AdScreen::Instance().Advance(seconds, unattended);

@@ -28,12 +28,13 @@ NetworkState& Network() {
 }
 
 // Drawn when the load is made, so a seeded run fills the same loads.
-bool DrawFill(std::uint64_t& generation, std::chrono::milliseconds& delay) {
+bool DrawFill(const std::string& unit, std::uint64_t& generation, std::chrono::milliseconds& delay) {
     NetworkState& network = Network();
     std::lock_guard lock(network.mutex);
     generation = network.generation;
     delay = network.settings.loadDelay;
-    return std::uniform_real_distribution<double>(0.0, 1.0)(network.random) < network.settings.fillRate;
+    const bool drawn = std::uniform_real_distribution<double>(0.0, 1.0)(network.random) < network.settings.fillRate;
+    return drawn && !network.settings.Fails(unit);
 }
 
 // Why a load fails when it answers, or empty when it fills.
@@ -81,7 +82,7 @@ void DirectAd::ClearListeners() { SetListeners({}); }
 void DirectAd::Load(const AdRequest& request) {
     std::uint64_t generation = 0;
     std::chrono::milliseconds delay{0};
-    const bool filled = DrawFill(generation, delay);
+    const bool filled = DrawFill(unit_, generation, delay);
     std::uint64_t load = 0;
     {
         std::lock_guard lock(mutex_);

@@ -95,7 +95,8 @@ void Load(AdFormat format, const std::string& unit) {
     state.format = format;
     state.ready = false;
     const std::uint64_t load = ++state.load;
-    const bool filled = std::uniform_real_distribution<double>(0.0, 1.0)(network.random) < network.settings.fillRate;
+    const bool filled = std::uniform_real_distribution<double>(0.0, 1.0)(network.random) < network.settings.fillRate &&
+                        !network.settings.Fails(unit);
     Record(format, unit, "request");
     Later(network.settings.loadDelay, [unit, load, filled] { Answer(unit, load, filled); });
 }
