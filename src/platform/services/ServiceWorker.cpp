@@ -75,6 +75,8 @@ void ServiceWorker::Run(std::chrono::milliseconds delay, std::function<void()> w
 }
 
 void ServiceWorker::RunOnFrameLoop(std::chrono::milliseconds delay, std::function<void()> work) {
+    // Without a delay no thread is needed, and answers keep the order of their calls.
+    if (delay.count() <= 0) return MainThreadQueue::Instance().Post(std::move(work));
     Run(delay, [work = std::move(work)]() mutable { MainThreadQueue::Instance().Post(std::move(work)); });
 }
 
