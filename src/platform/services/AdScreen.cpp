@@ -93,6 +93,16 @@ std::function<void()> AdScreen::TakeDown() {
     return closed;
 }
 
+void AdScreen::SetUnattended(bool unattended) {
+    std::lock_guard lock(mutex_);
+    unattended_ = unattended;
+}
+
+bool AdScreen::unattended() const {
+    std::lock_guard lock(mutex_);
+    return unattended_;
+}
+
 void AdScreen::Clear() {
     std::lock_guard lock(mutex_);
     placed_.clear();

@@ -70,6 +70,10 @@ public:
     // The player's close button: a rewarded ad closed before its countdown ends earns nothing.
     void Close();
 
+    // Headless runs: nobody is there to close a full-screen ad, so it closes itself once it has run.
+    void SetUnattended(bool unattended);
+    bool unattended() const;
+
     // Forgets everything on screen without notifying anyone (tests).
     void Clear();
 
@@ -87,6 +91,7 @@ private:
     std::vector<PlacedAd> placed_;
     std::optional<Cover> covering_;
     std::uint64_t nextId_ = 1;
+    bool unattended_ = false;
 };
 
 }  // namespace wt

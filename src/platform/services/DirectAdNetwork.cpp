@@ -5,7 +5,9 @@
 
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/World.h"
 #include "platform/services/AdEventLog.h"
+#include "platform/services/AdOverlay.h"
 #include "platform/services/AdNetworkSettings.h"
 #include "platform/services/ServiceWorker.h"
 
@@ -217,6 +219,7 @@ void DirectAd::Record(std::string event, std::string npa, std::string detail) co
 }
 
 void DirectAds::Initialize(std::function<void()> onComplete) {
+    if (World* world = World::TryCurrent()) AdOverlay::Ensure(*world);
     NetworkState& network = Network();
     std::uint64_t generation = 0;
     std::chrono::milliseconds delay{0};

@@ -5,7 +5,9 @@
 #include <random>
 
 #include "platform/engine/Random.h"
+#include "platform/engine/World.h"
 #include "platform/services/AdEventLog.h"
+#include "platform/services/AdOverlay.h"
 #include "platform/services/AdNetworkSettings.h"
 #include "platform/services/ServiceWorker.h"
 
@@ -191,6 +193,7 @@ const std::vector<std::string>& Mediation::TestDeviceAdvertisingIdentifiers() { 
 bool Mediation::HasUserConsent() { return Network().consent; }
 
 void Mediation::Initialize() {
+    if (World* world = World::TryCurrent()) AdOverlay::Ensure(*world);
     NetworkState& network = Network();
     network.settings = LoadAdNetworkSettings("mediation");
     network.random.seed(static_cast<std::uint32_t>(Random::Range(0, INT_MAX)));
