@@ -9,25 +9,9 @@ namespace washtown {
 namespace {
 
 int AnalyticsCommand(const std::vector<std::string>& arguments) {
-    int last = -1;
-    if (!ParseLogArguments(arguments, last)) {
-        std::fprintf(stderr, "usage: washtown analytics [--last N] [--data-dir DIR]\n");
-        return 2;
-    }
-    std::string error;
-    const auto store = wt::AnalyticsStore::Open(wt::AnalyticsStore::DefaultPath(), false, error);
-    if (!store) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    const std::vector<wt::AnalyticsRecord> records = store->Last(last, error);
-    for (const wt::AnalyticsRecord& record : records)
+    return PrintLog<wt::AnalyticsStore>(arguments, "analytics", [](const wt::AnalyticsRecord& record) {
         std::printf("%.3f\t%s\t%s\t%d\n", record.time, record.session.c_str(), record.name.c_str(), record.value);
-    if (!error.empty()) {
-        std::fprintf(stderr, "could not read %s: %s\n", store->path().c_str(), error.c_str());
-        return 1;
-    }
-    return 0;
+    });
 }
 
 }  // namespace

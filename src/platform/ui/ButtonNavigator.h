@@ -12,8 +12,8 @@ namespace wt {
 class Button;
 class GameObject;
 
-// Keyboard and gamepad play of a panel of buttons: the arrow keys, WASD, the
-// left stick or the d-pad move a focus between the buttons below this object
+// Keyboard and gamepad play of a panel of buttons: the arrow keys, WASD or
+// the left stick move a focus between the buttons below this object
 // (hierarchy order, `columns` to a row) and Submit (Return, Space, the south
 // button) presses the focused one. `focusFrame` is moved onto the focused
 // button to show it. While any object of `yieldTo` is active (a dialog over

@@ -37,6 +37,14 @@ protected:
         wt::Mediation::Initialize();
         Settle();
     }
+    // Loads a rewarded ad, shows it and lets it run to its end.
+    void WatchRewarded() {
+        wt::Mediation::LoadRewardedAd("reward-unit");
+        Settle();
+        wt::Mediation::ShowRewardedAd("reward-unit");
+        Settle();
+        Watch(wt::AdScreen::kRewardSeconds);
+    }
 
     std::thread::id frameLoop = std::this_thread::get_id();
     std::vector<std::string> heard;
@@ -71,11 +79,7 @@ TEST_F(MediationNetwork, AnswersOnTheFrameLoopAfterTheCallNeverInsideIt) {
 
 TEST_F(MediationNetwork, RewardedPaysWhileOnScreenThenHidesAndCanBeSkippedUnattended) {
     Start();
-    wt::Mediation::LoadRewardedAd("reward-unit");
-    Settle();
-    wt::Mediation::ShowRewardedAd("reward-unit");
-    Settle();
-    Watch(wt::AdScreen::kRewardSeconds);
+    WatchRewarded();
     EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()),
               (std::vector<std::string>{"rewarded received reward", "rewarded hidden"}));
 
@@ -83,11 +87,7 @@ TEST_F(MediationNetwork, RewardedPaysWhileOnScreenThenHidesAndCanBeSkippedUnatte
     heard.clear();
     WriteServices(R"({"mediation": {"skipRewarded": true}})");
     Start();
-    wt::Mediation::LoadRewardedAd("reward-unit");
-    Settle();
-    wt::Mediation::ShowRewardedAd("reward-unit");
-    Settle();
-    Watch(wt::AdScreen::kRewardSeconds);
+    WatchRewarded();
     EXPECT_EQ(heard.back(), "rewarded hidden");
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "rewarded received reward"), 0);
 }
