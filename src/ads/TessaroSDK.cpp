@@ -76,7 +76,7 @@ void TessaroSDK::Awake() {
     GenericSingletonClass<TessaroSDK>::Awake();
     if (destroyed()) return;
     // Analytics reports the production units a few seconds after start-up.
-    FirebaseManager::adUnitIdReader = [](AdUnit unit) -> std::string {
+    FirebaseManager::adUnitIdReader() = [](AdUnit unit) -> std::string {
         const TessaroSDK* sdk = instance.get();
         if (!sdk) return {};
         switch (unit) {

@@ -7,7 +7,6 @@
 #include "analytics/FirebaseManager.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/VirtualCurrency.h"
-#include "missions/SingleInstance.h"
 #include "platform/prefs/PrefsStore.h"
 #include "purchases/IAPManager.h"
 
@@ -65,7 +64,7 @@ bool MyIAPManager::UnlockedEverything() {
 }
 
 void MyIAPManager::Awake() {
-    if (!TakeSingleInstance(*this, instance)) return;
+    if (!instance.KeepFirst(*this)) return;
     IAPManager::Instance()->SetRedeliveredGrant(&MyIAPManager::GrantRedelivered);
 }
 
