@@ -14,6 +14,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/AdScreen.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/window/PlatformSystems.h"
 #include "platform/window/Window.h"
@@ -83,6 +84,8 @@ int RunGame(const washtown::Options& options) {
     }
     wt::World world;
     if (!wt::AddPlatformSystems(world, window.get())) return kExitNoWindow;
+    // Nobody is there to close a full-screen ad in a headless run.
+    wt::AdScreen::Instance().SetUnattended(!windowed);
     StartServices();
     if (!OpenScene(world, options.scene)) return kExitBadArguments;
     washtown::WashBot* bot = options.autoplay ? washtown::WashBot::Attach(world) : nullptr;

@@ -1,5 +1,6 @@
 #include "gameplay/ControllerManager.h"
 
+#include "ads/RewardAdWait.h"
 #include "platform/physics/Rigidbody.h"
 #include "ui/level/TaskStatusUI.h"
 #include "washing/Shower.h"
@@ -15,6 +16,7 @@ void ControllerManager::Reflect(wt::TypeBuilder<ControllerManager>& t) {
         .Field("playerIsInVehicle", &ControllerManager::playerIsInVehicle)
         .Field("toggleFire", &ControllerManager::toggleFire)
         .Field("activeVehicleController", &ControllerManager::activeVehicleController)
+        .Field("rewardAdWait", &ControllerManager::rewardAdWait)
         .Method("SetActiveControls", &ControllerManager::SetActiveControls)
         .Method("StopCar", &ControllerManager::StopCar)
         .Field("showerMode", &ControllerManager::showerMode)

@@ -8,6 +8,7 @@
 
 namespace washtown {
 
+class RewardAdWait;
 class Shower;
 class TaskStatusUI;
 
@@ -46,6 +47,8 @@ public:
     wt::Ref<Shower> fpsShower;  // the nozzle of the washer being held
     // The controller of the vehicle the player uses in this scene.
     wt::Ref<wt::VehicleController> activeVehicleController;
+    // The scene's rewarded-ad wait dialog, which the rewarded-ad offers use.
+    wt::Ref<RewardAdWait> rewardAdWait;
 
 protected:
     void Awake() override { instance = this; }

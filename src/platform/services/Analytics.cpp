@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/World.h"
 #include "platform/services/AnalyticsStore.h"
 #include "platform/services/ServiceSettings.h"
@@ -65,9 +64,8 @@ double SecondsSinceStart() {
 
 void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
     const AnalyticsServiceSettings settings = LoadAnalyticsServiceSettings();
-    ServiceWorker::Run(settings.checkDelay, [status = settings.dependencyStatus, continuation = std::move(continuation)] {
-        MainThreadQueue::Instance().Post([status, continuation] { continuation(status); });
-    });
+    ServiceWorker::RunOnFrameLoop(settings.checkDelay, [status = settings.dependencyStatus,
+                                                        continuation = std::move(continuation)] { continuation(status); });
 }
 
 void Analytics::SetAnalyticsCollectionEnabled(bool enabled) { State().collectionEnabled = enabled; }
