@@ -49,7 +49,9 @@ TEST_F(GameSettingsTest, MissingResourceLogsTheErrorAndTriesAgainNextTime) {
 class EditedSettings : public GameSettingsTest {
 protected:
     EditedSettings() {
-        root = std::filesystem::path(::testing::TempDir()) / "washtown-edited-settings";
+        root = std::filesystem::path(::testing::TempDir()) /
+               ("washtown-edited-settings-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::copy(WASHTOWN_SOURCE_DIR "/assets", root, std::filesystem::copy_options::recursive);
         wt::Assets::SetRoot(root);

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/AssetCodec.h"
 #include "platform/assets/RecordTypeNames.h"
-#include "platform/engine/AssetCodec.h"
 
 namespace wt {
 

@@ -140,10 +140,13 @@ void PrefsStore::Keep(std::string_view key, std::optional<PrefsValue> value) {
     FacadeState& current = CurrentStore();
     if (current.unsaved.empty()) {
         PrefsStore& store = Current();
-        if (value ? store.Write(key, *value) : store.Delete(key)) return;
+        // An in-memory stand-in for a file that could not be made only collects changes.
+        const bool standIn = !current.saveTo.empty() && store.location() != current.saveTo.string();
+        if (!standIn && (value ? store.Write(key, *value) : store.Delete(key))) return;
         current.unsaved.insert_or_assign(std::string(key), std::move(value));
         current.lastTry = Clock::now();
-        Log::Error("Saved progress is kept in memory until " + store.location() +
+        Log::Error("Saved progress is kept in memory until " +
+                   (current.saveTo.empty() ? store.location() : current.saveTo.string()) +
                    " takes writes again; it is retried as the game plays");
         return;
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/assets/Assets.h"
 #include "platform/engine/Tags.h"
 #include "platform/scene/Prefab.h"
 
