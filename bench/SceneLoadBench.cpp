@@ -1,4 +1,6 @@
-// Loading a scene of 5,000 objects: parse, build, wire references and wake.
+// Loading a scene of 5,000 objects: parse, build, wire references and wake;
+// and a chain of 100,000 objects each under the one before, which must stay
+// linear (it loads in well under a few seconds).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -20,9 +22,8 @@ std::string TownOfObjects(int count) {
     return text + "]}";
 }
 
-void LoadSceneOfFiveThousandObjects(benchmark::State& state) {
+void LoadScene(benchmark::State& state, const std::string& text, int objects) {
     wt::Log::SetEcho(false);
-    const std::string text = TownOfObjects(5000);
     for (auto _ : state) {
         wt::World world;
         wt::SceneDocument document;
@@ -31,8 +32,23 @@ void LoadSceneOfFiveThousandObjects(benchmark::State& state) {
         const wt::SceneBuildResult built = wt::BuildScene(world, document, world.activeScene().handle);
         benchmark::DoNotOptimize(built.roots.size());
     }
-    state.SetItemsProcessed(state.iterations() * 5000);
+    state.SetItemsProcessed(state.iterations() * objects);
 }
+
+void LoadSceneOfFiveThousandObjects(benchmark::State& state) { LoadScene(state, TownOfObjects(5000), 5000); }
 BENCHMARK(LoadSceneOfFiveThousandObjects)->Unit(benchmark::kMillisecond);
+
+std::string ChainOfObjects(int count) {
+    std::string text = R"({"objects": [{"id": 1, "name": "n1"})";
+    for (int i = 2; i <= count; ++i)
+        text += ",{\"id\": " + std::to_string(i) + ", \"name\": \"n" + std::to_string(i) + "\", \"parent\": " +
+                std::to_string(i - 1) + "}";
+    return text + "]}";
+}
+
+void LoadChainOfAHundredThousandObjects(benchmark::State& state) {
+    LoadScene(state, ChainOfObjects(100000), 100000);
+}
+BENCHMARK(LoadChainOfAHundredThousandObjects)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -133,5 +133,8 @@ int main(int argc, char** argv) {
     wt::PrefsStore::OpenDefault();
     if (options.development) wt::Application::SetDevelopmentBuild(true);
     if (options.seed) wt::Random::InitState(*options.seed);
-    return RunGame(options);
+    const int status = RunGame(options);
+    // One last try for progress the disk refused during play.
+    if (!wt::PrefsStore::SaveUnsaved()) wt::Log::Error("Saved progress of this run could not be written and is lost");
+    return status;
 }

@@ -2,10 +2,27 @@
 #include <memory>
 
 #include "platform/assets/Assets.h"
+#include "platform/assets/RecordTypeNames.h"
 #include "platform/engine/FieldCodec.h"
 #include "platform/engine/RecordCodec.h"
 
 namespace wt {
+
+// A registered record type loads only from a file that declares it in
+// "$type": a file of another kind is not that asset, even if it reads as one.
+inline bool DeclaresType(const nlohmann::json& json, std::type_index type, FieldContext& context) {
+    const std::string_view expected = RecordTypes::NameOf(type);
+    if (expected.empty()) return true;
+    const auto declared = json.find("$type");
+    if (declared != json.end() && declared->is_string() && declared->get<std::string>() == expected) return true;
+    const std::string found = declared == json.end() ? "no \"$type\""
+                              : declared->is_string() ? declared->get<std::string>()
+                                                      : declared->dump();
+    context.field = "$type";
+    context.Fail("expected a " + std::string(expected) + ", found " + found);
+    context.field.clear();
+    return false;
+}
 
 // Record types (settings sections and the like) load from a JSON file of
 // their fields; other asset kinds register a loader with Assets.
@@ -17,7 +34,7 @@ void EnsureRecordLoader() {
             if (!Assets::ReadJsonObject(path, json, error)) return nullptr;
             auto record = std::make_shared<R>();
             FieldContext context{path, "(asset)", "", {}, {}, {}};
-            ReadRecord(json, *record, context);
+            if (DeclaresType(json, typeid(R), context)) ReadRecord(json, *record, context);
             if (!context.errors.empty()) {
                 error = context.errors.front();
                 for (std::size_t i = 1; i < context.errors.size(); ++i) error += "\n" + context.errors[i];

@@ -111,12 +111,22 @@ private:
 
     void Attach(std::unique_ptr<Component> component, const TypeInfo& type);
     // Visits this object and its descendants until `visit` returns false.
+    // A loop, not recursion, so a chain thousands deep fits the stack; below an
+    // active object a child is active exactly when it is active itself.
     template <class F>
     bool VisitSubtree(bool includeInactive, F&& visit) const {
         if (destroyed_ || (!includeInactive && !activeInHierarchy())) return true;
-        if (!visit(*this)) return false;
-        for (const Transform* child : transform_.children())
-            if (!child->gameObject().VisitSubtree(includeInactive, visit)) return false;
+        std::vector<const GameObject*> pending{this};
+        while (!pending.empty()) {
+            const GameObject* object = pending.back();
+            pending.pop_back();
+            if (!visit(*object)) return false;
+            const std::vector<Transform*>& children = object->transform_.children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                const GameObject& next = (*child)->gameObject();
+                if (!next.destroyed_ && (includeInactive || next.activeSelf_)) pending.push_back(&next);
+            }
+        }
         return true;
     }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -22,6 +23,7 @@ struct AnalyticsState {
     std::string session;
     Clock::time_point lastEvent;
     std::unique_ptr<AnalyticsStore> store;
+    bool failureReported = false;  // one error line for a store that cannot be had, not one per event
 };
 
 AnalyticsState& State() {
@@ -77,8 +79,13 @@ void Analytics::LogEvent(std::string_view name, int value) {
     if (!state.collectionEnabled) return;
     std::string error;
     AnalyticsStore* store = Store(state, error);
-    if (store && store->Record({SecondsSinceStart(), CurrentSession(state), std::string(name), value}, error)) return;
-    Log::Error("Analytics event '" + std::string(name) + "' was not recorded: " + error);
+    if (store && store->Record({SecondsSinceStart(), CurrentSession(state), std::string(name), value}, error)) {
+        state.failureReported = false;
+        return;
+    }
+    if (std::exchange(state.failureReported, true)) return;
+    Log::Error("Analytics event '" + std::string(name) + "' was not recorded (nor will later ones be until it can): " +
+               error);
 }
 
 }  // namespace wt
