@@ -77,6 +77,7 @@ struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
         const Collider* collider = ColliderOf(object);
         if (!collider || object == ignore) return false;
         if (!hitTriggers && collider->isTrigger()) return false;
+        if (ignoreRoot && collider->transform().IsChildOf(*ignoreRoot)) return false;
         return (Physics::LayerBit(collider->gameObject().layer()) & layerMask) != 0;
     }
 
@@ -89,10 +90,13 @@ struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
     int layerMask = Physics::kAllLayers;
     bool hitTriggers = true;
     const btCollisionObject* ignore = nullptr;
+    const Transform* ignoreRoot = nullptr;
     int triangleIndex = -1;
 };
 
 bool CastRay(btCollisionWorld& world, NearestRay& ray, float length, RaycastHit& hit) {
+    // The default convex cast loses precision on large boxes (a town's ground slab): wheels would jitter.
+    ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
     Collider* collider = ColliderOf(ray.m_collisionObject);
     if (!ray.hasHit() || !collider) return false;
@@ -391,7 +395,7 @@ void PhysicsWorld::Deliver(const TriggerEvent& event, Collider& a, Collider& b) 
 // --- queries ---
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
-                           int layerMask, QueryTriggers triggers) {
+                           int layerMask, QueryTriggers triggers, const Transform* ignoreRoot) {
     const float directionLength = glm::length(direction);
     if (!(directionLength > 0.0f) || !(maxDistance > 0.0f)) return false;
     // Pushing every transform per ray would dominate a burst of queries.
@@ -401,6 +405,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     NearestRay ray(ToBullet(origin), ToBullet(end));
     ray.layerMask = layerMask;
     ray.hitTriggers = triggers == QueryTriggers::Hit;
+    ray.ignoreRoot = ignoreRoot;
     return CastRay(bullet_->world, ray, length, hit);
 }
 
