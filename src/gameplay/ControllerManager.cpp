@@ -2,6 +2,7 @@
 
 #include "characters/CharacterContainer.h"
 #include "characters/VehicleEnterExit.h"
+#include "platform/navigation/NavigatorPlayer.h"
 #include "platform/physics/Rigidbody.h"
 #include "ui/level/TaskStatusUI.h"
 #include "washing/Shower.h"
@@ -48,6 +49,8 @@ void ControllerManager::Start() {
     if (toggle_Fire) toggle_Fire->onValueChanged.AddListener([this](bool isOn) { OnToggleFire(isOn); });
     if (button_FlipShower) button_FlipShower->onClick.AddListener([this] { OnClickFlipShower(); });
     playerTracker = &wt::GameObject::Create("Player Tracker");
+    playerTracker->AddComponent<wt::NavigatorPlayer>();
+    FollowWithTracker();
     // The notifications outlive scenes: a listener holds the manager weakly.
     wt::Ref<ControllerManager> self = this;
     enteredConnection_ = wt::EnterExit::onPlayerEnteredVehicle.AddListener([self](wt::VehicleHandover) {
@@ -112,8 +115,10 @@ void ControllerManager::OnPlayerExitedVehicle() {
     manuallyExitingVehicle = false;
 }
 
-void ControllerManager::Update() {
-    // Driving, the character rides inside the vehicle, so the tracker follows the vehicle.
+void ControllerManager::Update() { FollowWithTracker(); }
+
+// Driving, the character rides inside the vehicle, so the tracker follows the vehicle.
+void ControllerManager::FollowWithTracker() {
     wt::GameObject* body = TpsTransform();
     if (!playerTracker || !body) return;
     playerTracker->transform().SetPosition(body->transform().position());

@@ -79,6 +79,7 @@ protected:
 
 private:
     void WireVehicle();
+    void FollowWithTracker();
     void OnPlayerEnteredVehicle();
     void OnPlayerExitedVehicle();
     void SetButtonShown(const wt::Ref<wt::Button>& button, bool shown) const;

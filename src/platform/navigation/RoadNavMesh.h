@@ -14,7 +14,7 @@ public:
     struct Settings {
         float cellSize = 0.5f;       // m; the finest width of a lane the mesh keeps
         float cellHeight = 0.2f;     // m
-        float agentRadius = 0.5f;    // m kept clear of road edges
+        float agentRadius = 2.5f;    // m kept clear of road edges: routes run down the lanes, not along the kerb
         float maxClimb = 0.4f;       // m: kerbs are not climbed onto
         float maxSlope = 30.0f;      // degrees
     };

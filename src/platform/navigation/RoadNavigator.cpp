@@ -11,6 +11,7 @@ WT_REGISTER_COMPONENT(RoadNavigator);
 
 namespace {
 constexpr float kCornerReached = 3.0f;  // m: a corner this near counts as passed
+constexpr float kCornerPassed = 12.0f;  // m: a corner this near, already behind toward the next one, too
 
 float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
     const glm::vec2 point(p.x, p.z), start(a.x, a.z), end(b.x, b.z);
@@ -22,7 +23,8 @@ float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3&
 }  // namespace
 
 void RoadNavigator::Reflect(TypeBuilder<RoadNavigator>& t) {
-    t.Field("rerouteDistance", &RoadNavigator::rerouteDistance)
+    t.Field("destination", &RoadNavigator::destination)
+        .Field("rerouteDistance", &RoadNavigator::rerouteDistance)
         .Field("arriveDistance", &RoadNavigator::arriveDistance)
         .Method("StopNavigation", &RoadNavigator::StopNavigation);
 }
@@ -56,6 +58,7 @@ bool RoadNavigator::BuildMesh() {
 
 void RoadNavigator::Start() {
     if (!built_) BuildMesh();
+    if (destination) SetTargetPoint(destination->transform().position());
 }
 
 NavigatorPlayer* RoadNavigator::FindPlayer() {
@@ -100,11 +103,16 @@ float RoadNavigator::DistanceFromRoute(const glm::vec3& at) const {
     return nearest;
 }
 
-// Drops the corners behind the player so the route starts where it is.
+// Drops the corners the player has reached or gone past, so the route starts where it is.
 void RoadNavigator::Advance(const glm::vec3& at) {
     route_.front() = at;
-    while (route_.size() > 2 && glm::distance(glm::vec2(at.x, at.z), glm::vec2(route_[1].x, route_[1].z)) < kCornerReached)
+    while (route_.size() > 2) {
+        const glm::vec2 here(at.x, at.z), corner(route_[1].x, route_[1].z), next(route_[2].x, route_[2].z);
+        const bool reached = glm::distance(here, corner) < kCornerReached;
+        const bool past = glm::dot(here - corner, next - corner) > 0.0f && glm::distance(here, corner) < kCornerPassed;
+        if (!reached && !past) break;
         route_.erase(route_.begin() + 1);
+    }
 }
 
 void RoadNavigator::Update() {

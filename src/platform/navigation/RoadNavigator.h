@@ -32,6 +32,7 @@ public:
     bool BuildMesh();
     const RoadNavMesh& mesh() const { return mesh_; }
 
+    Ref<GameObject> destination;   // navigated to from the first frame, when set in the scene
     float rerouteDistance = 8.0f;  // m off the route before it is planned again
     float arriveDistance = 4.0f;   // m from the target that count as there
 
