@@ -53,10 +53,11 @@ void ControllerManager::Start() {
     FollowWithTracker();
     // The notifications outlive scenes: a listener holds the manager weakly.
     wt::Ref<ControllerManager> self = this;
-    enteredConnection_ = wt::EnterExit::onPlayerEnteredVehicle.AddListener([self](wt::VehicleHandover) {
+    wt::EnterExit::Notifications& notifications = wt::EnterExit::notifications();
+    enteredConnection_ = notifications.onPlayerEnteredVehicle.AddListener([self](wt::VehicleHandover) {
         if (self) self->OnPlayerEnteredVehicle();
     });
-    exitedConnection_ = wt::EnterExit::onPlayerExitedVehicle.AddListener([self](wt::VehicleHandover) {
+    exitedConnection_ = notifications.onPlayerExitedVehicle.AddListener([self](wt::VehicleHandover) {
         if (self) self->OnPlayerExitedVehicle();
     });
     WireVehicle();

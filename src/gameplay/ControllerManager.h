@@ -21,7 +21,7 @@ class ControllerManager : public wt::Component {
 public:
     static void Reflect(wt::TypeBuilder<ControllerManager>& t);
 
-    static inline wt::Ref<ControllerManager> instance;
+    static inline wt::InstanceOf<ControllerManager> instance;
 
     struct Event {
         wt::GameEvent<> onPlayerGetsInVehicle;

@@ -51,7 +51,7 @@ protected:
         vehicle->events.onPlayerSitsIn.AddListener([this] { ++satIn; });
         vehicle->events.onPlayerGetsOut.AddListener([this] { ++gotOut; });
         manager.Events().onPlayerNearVehicleDoor.AddListener([this] { ++nearDoor; });
-        exited = wt::EnterExit::onPlayerExitedVehicle.AddListener([this](wt::VehicleHandover) { ++exitedVehicle; });
+        exited = wt::EnterExit::notifications().onPlayerExitedVehicle.AddListener([this](wt::VehicleHandover) { ++exitedVehicle; });
         Seconds(0.5f);
     }
     ~EnterExitFixture() override { exited.Disconnect(); }

@@ -2,6 +2,7 @@
 
 #include "platform/enterexit/EnterExitPlayer.h"
 #include "platform/enterexit/EnterExitVehicle.h"
+#include "platform/engine/Instances.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -14,6 +15,8 @@ void SetActive(const Ref<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 }  // namespace
+
+EnterExit::Notifications& EnterExit::notifications() { return WorldState<Notifications>(); }
 
 bool EnterExit::GetIn(EnterExitPlayer* player, EnterExitVehicle* vehicle) {
     if (!player || !vehicle) {
@@ -33,7 +36,7 @@ bool EnterExit::GetIn(EnterExitPlayer* player, EnterExitVehicle* vehicle) {
         if (auto* chase = vehicle->vehicleCamera->GetComponent<VehicleCamera>()) chase->SetTarget(&vehicle->gameObject());
     SetActive(vehicle->vehicleCamera, true);
     SetActive(player->playerCamera, false);
-    onPlayerEnteredVehicle.Invoke({player, vehicle});
+    notifications().onPlayerEnteredVehicle.Invoke({player, vehicle});
     return true;
 }
 
@@ -58,7 +61,7 @@ bool EnterExit::GetOut(EnterExitPlayer* player) {
     vehicle->player_ = nullptr;
     SetActive(vehicle->vehicleCamera, false);
     SetActive(player->playerCamera, true);
-    onPlayerExitedVehicle.Invoke({player, vehicle});
+    notifications().onPlayerExitedVehicle.Invoke({player, vehicle});
     return true;
 }
 

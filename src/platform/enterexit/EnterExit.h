@@ -23,8 +23,12 @@ struct EnterExit {
     // onPlayerExitedVehicle. False, with nothing changed, otherwise.
     static bool GetOut(EnterExitPlayer* player);
 
-    static inline GameEvent<VehicleHandover> onPlayerEnteredVehicle;
-    static inline GameEvent<VehicleHandover> onPlayerExitedVehicle;
+    // The package's global notifications, one pair per world.
+    struct Notifications {
+        GameEvent<VehicleHandover> onPlayerEnteredVehicle;
+        GameEvent<VehicleHandover> onPlayerExitedVehicle;
+    };
+    static Notifications& notifications();
 };
 
 }  // namespace wt

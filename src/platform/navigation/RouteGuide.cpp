@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/assets/AssetCodec.h"
 #include "platform/navigation/RoadNavigator.h"
 
 namespace wt {
