@@ -13,6 +13,7 @@ void CarEnterTrigger::Reflect(wt::TypeBuilder<CarEnterTrigger>& t) {
 
 void CarEnterTrigger::Start() {
     if (detectionCollider) detectionCollider->SetTrigger(true);
+    if (!enterExitComponent) wt::Log::Error("CarEnterTrigger: '" + gameObject().path() + "' reports to no VehicleEnterExit");
 }
 
 void CarEnterTrigger::OnTriggerEnter(wt::Collider& other) {

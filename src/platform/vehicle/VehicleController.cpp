@@ -74,6 +74,7 @@ float VehicleController::forwardSpeed() const {
 }
 
 void VehicleController::Start() {
+    if (!rigidbody()) Log::Error("VehicleController: '" + gameObject().path() + "' has no Rigidbody; it cannot drive");
     wheels_.clear();
     for (VehicleWheel* wheel : GetComponentsInChildren<VehicleWheel>(true)) wheels_.emplace_back(wheel);
     // Partners across an axle share the anti-roll bar: same distance along the car, other side.
@@ -84,6 +85,7 @@ void VehicleController::Start() {
             const glm::vec3 b = transform().InverseTransformPoint(wheels_[j]->transform().position());
             if (i != j && std::fabs(a.z - b.z) < kSameAxle && a.x * b.x < 0.0f) axlePartner_[i] = static_cast<int>(j);
         }
+    if (wheels_.empty()) Log::Error("VehicleController: '" + gameObject().path() + "' has no wheels; it cannot drive");
 }
 
 void VehicleController::ReadInput() {
