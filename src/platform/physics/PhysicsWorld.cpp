@@ -95,8 +95,6 @@ struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
 };
 
 bool CastRay(btCollisionWorld& world, NearestRay& ray, float length, RaycastHit& hit) {
-    // The default convex cast loses precision on large boxes (a town's ground slab): wheels would jitter.
-    ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
     Collider* collider = ColliderOf(ray.m_collisionObject);
     if (!ray.hasHit() || !collider) return false;
@@ -406,6 +404,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     ray.layerMask = layerMask;
     ray.hitTriggers = triggers == QueryTriggers::Hit;
     ray.ignoreRoot = ignoreRoot;
+    // Wheels and cameras (the queries that look past their own vehicle) need the precise convex cast:
+    // the default one loses precision on large boxes, a town's ground slab, and the wheels would jitter.
+    if (ignoreRoot) ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     return CastRay(bullet_->world, ray, length, hit);
 }
 
