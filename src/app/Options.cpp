@@ -34,7 +34,7 @@ std::string UsageText() {
            "  --window WxH      window size in pixels (default 1280x720)\n"
            "  --scene NAME      open assets/scenes/NAME.json\n"
            "                    (Showroom shows the renderer, Gallery the UI, WashSandbox a job)\n"
-           "  --autoplay        a bot plays the scene's washing job; with --headless it runs\n"
+           "  --autoplay        a bot plays the scene's drive or washing job; with --headless it runs\n"
            "                    until the job is done and prints one summary line\n"
            "  --screenshot FILE after the last frame (see --frames) write it to FILE as a PNG\n"
            "  --help            show this text\n";

@@ -6,8 +6,9 @@
 
 #include "analytics/FirebaseManager.h"
 #include "app/Options.h"
-#include "bot/WashBot.h"
 #include "app/Subcommand.h"
+#include "bot/DriveBot.h"
+#include "bot/WashBot.h"
 #include "missions/TaskHandler.h"
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Engine.h"
@@ -58,16 +59,37 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-// One line for scripts and CI; exit 0 only when the job was finished.
-int ReportAutoplay(const washtown::WashBot& bot, wt::World& world, int frames) {
-    const bool clean = bot.MissionCompleted();
-    std::printf("autoplay: %s %.2f s of game time, %d frames, %d surfaces, progress %.3f\n",
-                clean ? "clean after" : "NOT clean after", world.time().time, frames, bot.SurfaceCount(),
-                bot.MissionProgress());
-    if (!clean) std::printf("autoplay: still dirty: %s\n", bot.Unfinished().c_str());
-    world.NotifyApplicationQuit();
-    return clean ? 0 : 1;
-}
+// The scene's bot: the drive when the scene has one, else the washing job.
+struct Autoplay {
+    washtown::DriveBot* drive = nullptr;
+    washtown::WashBot* wash = nullptr;
+
+    static Autoplay Attach(wt::World& world) {
+        Autoplay bot;
+        bot.drive = washtown::DriveBot::Attach(world);
+        if (!bot.drive) bot.wash = washtown::WashBot::Attach(world);
+        return bot;
+    }
+    bool attached() const { return drive || wash; }
+    bool finished() const { return drive ? drive->Finished() : wash && wash->MissionCompleted(); }
+
+    // One line for scripts and CI; exit 0 only when the job was finished.
+    int Report(wt::World& world, int frames) const {
+        const bool done = finished();
+        if (drive) {
+            std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n",
+                        done ? "arrived and got out after" : "NOT arrived after", world.time().time, frames,
+                        drive->Summary().c_str());
+        } else {
+            std::printf("autoplay: %s %.2f s of game time, %d frames, %d surfaces, progress %.3f\n",
+                        done ? "clean after" : "NOT clean after", world.time().time, frames, wash->SurfaceCount(),
+                        wash->MissionProgress());
+            if (!done) std::printf("autoplay: still dirty: %s\n", wash->Unfinished().c_str());
+        }
+        world.NotifyApplicationQuit();
+        return done ? 0 : 1;
+    }
+};
 
 int RunGame(const washtown::Options& options) {
     const bool wantsPicture = !options.screenshot.empty();
@@ -88,9 +110,9 @@ int RunGame(const washtown::Options& options) {
     wt::AdScreen::Instance().SetUnattended(!windowed);
     StartServices();
     if (!OpenScene(world, options.scene)) return kExitBadArguments;
-    washtown::WashBot* bot = options.autoplay ? washtown::WashBot::Attach(world) : nullptr;
-    if (options.autoplay && !bot) return kExitBadArguments;
-    const bool botRunsToEnd = bot && !windowed;
+    const Autoplay bot = options.autoplay ? Autoplay::Attach(world) : Autoplay{};
+    if (options.autoplay && !bot.attached()) return kExitBadArguments;
+    const bool botRunsToEnd = bot.attached() && !windowed;
 
     int frames = options.frames.value_or(
         windowed ? (wantsPicture ? kScreenshotFrames : -1) : (botRunsToEnd ? kAutoplayFrameLimit : kHeadlessDemoFrames));
@@ -103,9 +125,9 @@ int RunGame(const washtown::Options& options) {
         if (fixedStep) wt::ServiceWorker::WaitIdle();
         world.Step(clock.Next());
         ++ran;
-        if (botRunsToEnd && bot->MissionCompleted()) break;
+        if (botRunsToEnd && bot.finished()) break;
     }
-    if (botRunsToEnd) return ReportAutoplay(*bot, world, ran);
+    if (botRunsToEnd) return bot.Report(world, ran);
     world.NotifyApplicationQuit();
     std::printf("%s: %d frames, %.2f s of game time\n", windowed ? "window" : "headless", ran, world.time().time);
     return 0;

@@ -79,6 +79,9 @@ float Axis(std::string_view name, const InputState& state, const TouchControls& 
         return state.mouseMotion().y * kMouseAxisPerPixel + Stick(state, GamepadAxis::RightY) * kStickLookPerFrame +
                touch.look().y * kLookPadAxisPerScreen;
     if (name == "Mouse ScrollWheel") return state.scroll() * kScrollPerNotch;
+    // Pedals: the triggers press them as far as they go; an on-screen pedal fully.
+    if (name == "Accelerate") return std::max(Trigger(state, GamepadAxis::RightTrigger), ScreenHeld(touch, name) ? 1.0f : 0.0f);
+    if (name == "Brake") return std::max(Trigger(state, GamepadAxis::LeftTrigger), ScreenHeld(touch, name) ? 1.0f : 0.0f);
     if (const ButtonSources* button = FindButton(name)) {
         if (ButtonHeld(name, state, touch)) return 1.0f;
         return Trigger(state, button->trigger);

@@ -8,6 +8,7 @@
 #include "platform/assets/RecordTypes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/BuildList.h"
+#include "platform/scene/DataChecks.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
@@ -45,10 +46,11 @@ private:
                 Error(std::string(BuildList::kPath) + ": scene '" + name + "' has no file " + SceneManager::ScenePath(name));
     }
 
-    void CheckDocument(const SceneDocument& document) {
+    void CheckDocument(const SceneDocument& document, DataChecks::Kind kind) {
         World scratch;
         SceneBuildResult built = BuildScene(scratch, document, scratch.activeScene().handle, nullptr, false);
         for (const std::string& error : built.errors) Error(error);
+        for (const std::string& error : DataChecks::Run(document.file, built.roots, kind)) Error(error);
     }
 
     void CheckScene(const std::string& path) {
@@ -57,7 +59,7 @@ private:
         std::string error;
         SceneDocument document;
         if (!Assets::ReadFile(path, text, error) || !ParseSceneDocument(path, text, document, error)) return Error(error);
-        CheckDocument(document);
+        CheckDocument(document, DataChecks::Kind::Scene);
     }
 
     void CheckPrefab(const std::string& path) {
@@ -65,7 +67,7 @@ private:
         std::string error;
         auto prefab = Assets::Load<Prefab>(path, error);
         if (!prefab) return Error(error);
-        CheckDocument(prefab->document);
+        CheckDocument(prefab->document, DataChecks::Kind::Prefab);
     }
 
     template <class T>
