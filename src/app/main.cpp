@@ -83,6 +83,7 @@ int RunGame(const washtown::Options& options) {
     }
     wt::World world;
     if (!wt::AddPlatformSystems(world, window.get())) return kExitNoWindow;
+    world.GetSystem<wt::Renderer>()->OverrideQuality(options.quality);
     StartServices();
     if (!OpenScene(world, options.scene)) return kExitBadArguments;
     washtown::WashBot* bot = options.autoplay ? washtown::WashBot::Attach(world) : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,12 @@ constexpr auto EnumEntries(ShadowQuality) {
     return std::array{std::pair{"Off"sv, ShadowQuality::Off}, std::pair{"Low"sv, ShadowQuality::Low},
                       std::pair{"Medium"sv, ShadowQuality::Medium}, std::pair{"High"sv, ShadowQuality::High}};
 }
+
+// Choices made over the scene's own settings, e.g. on the command line.
+struct RenderQualityOverride {
+    std::optional<ShadowQuality> shadowQuality;
+    std::optional<float> renderScale;
+};
 
 // Shadow-map samples a lit pixel takes at `quality`.
 int ShadowTaps(ShadowQuality quality);

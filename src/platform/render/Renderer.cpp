@@ -52,8 +52,8 @@ RenderFrame Renderer::Gather() const {
     frame.fogColor = environment.fogColor;
     frame.fogStart = environment.fogStart;
     frame.fogEnd = std::max(environment.fogEnd, environment.fogStart + 0.01f);
-    frame.shadowQuality = environment.shadowQuality;
-    frame.renderScale = environment.renderScale;
+    frame.shadowQuality = qualityOverride_.shadowQuality.value_or(environment.shadowQuality);
+    frame.renderScale = qualityOverride_.renderScale.value_or(environment.renderScale);
     if (UiSystem* ui = world_.GetSystem<UiSystem>()) {
         ui->SetScreenSize({frame.width, frame.height});
         frame.ui = ui->BuildDrawList();
