@@ -3,7 +3,7 @@
 #include <link.h>
 #include <signal.h>
 #include <sys/syscall.h>
-#include <sys/time.h>
+#include <time.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -23,7 +23,6 @@ struct Module {
 constexpr int kMaxModules = 512;
 Module gModules[kMaxModules];
 int gModuleCount = 0;
-long gSamplingThread = 0;
 std::atomic<std::uint64_t> gCounts[3];
 
 Owner OwnerOfFile(const char* path) {
@@ -58,22 +57,19 @@ std::uintptr_t InterruptedAddress(void* context) {
 // Runs in a signal handler: reads only the table made before the timer started.
 void OnSample(int, siginfo_t*, void* context) {
     Owner owner = kDriver;  // code outside every file: the driver's compiled shaders
-    if (syscall(SYS_gettid) == gSamplingThread) {
-        const std::uintptr_t pc = InterruptedAddress(context);
-        for (int i = 0; i < gModuleCount; ++i)
-            if (pc >= gModules[i].begin && pc < gModules[i].end) {
-                owner = gModules[i].owner;
-                break;
-            }
-    }
+    const std::uintptr_t pc = InterruptedAddress(context);
+    for (int i = 0; i < gModuleCount; ++i)
+        if (pc >= gModules[i].begin && pc < gModules[i].end) {
+            owner = gModules[i].owner;
+            break;
+        }
     gCounts[owner].fetch_add(1, std::memory_order_relaxed);
 }
 
-void SetTimer(long microseconds) {
-    itimerval timer{};
-    timer.it_interval.tv_usec = microseconds;
-    timer.it_value.tv_usec = microseconds;
-    setitimer(ITIMER_PROF, &timer, nullptr);
+double CpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -81,20 +77,38 @@ void SetTimer(long microseconds) {
 void CpuSampler::Start() {
     gModuleCount = 0;
     dl_iterate_phdr(AddModule, nullptr);
-    gSamplingThread = syscall(SYS_gettid);
     for (auto& count : gCounts) count = 0;
     struct sigaction action {};
     action.sa_sigaction = OnSample;
     action.sa_flags = SA_SIGINFO | SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(SIGPROF, &action, nullptr);
-    SetTimer(1000);
+    // A timer on this thread's CPU clock, signalling this thread only.
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = SIGPROF;
+    event._sigev_un._tid = static_cast<pid_t>(syscall(SYS_gettid));
+    timer_t timer{};
+    timer_create(CLOCK_THREAD_CPUTIME_ID, &event, &timer);
+    timer_ = timer;
+    const itimerspec every{{0, 1'000'000}, {0, 1'000'000}};
+    timer_settime(timer, 0, &every, nullptr);
+    processStart_ = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    threadStart_ = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 CpuSampler::Split CpuSampler::Stop() {
-    SetTimer(0);
+    const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart_;
+    const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart_;
+    timer_delete(static_cast<timer_t>(timer_));
     signal(SIGPROF, SIG_IGN);
-    return {gCounts[kOurs].load(), gCounts[kDriver].load(), gCounts[kRuntime].load()};
+    const double ours = static_cast<double>(gCounts[kOurs].load());
+    const double driver = static_cast<double>(gCounts[kDriver].load());
+    const double runtime = static_cast<double>(gCounts[kRuntime].load());
+    const double samples = ours + driver + runtime;
+    if (samples == 0.0) return {0.0, process, 0.0};
+    const double perSample = thread / samples;
+    return {ours * perSample, driver * perSample + (process - thread), runtime * perSample};
 }
 
 }  // namespace bench

@@ -1,26 +1,32 @@
 #pragma once
-#include <cstdint>
 
 namespace bench {
 
-// Where the process spent its CPU time while sampling: a profiling timer
-// interrupts whichever thread is running, about every millisecond of CPU,
-// and the interrupted address says whose code it was. Threads other than the
-// sampling one are the GL driver's (llvmpipe rasterises on its own threads),
-// as are addresses outside every loaded file (the driver's compiled shaders).
-// One sampler at a time; the modules are read at Start, so the driver must
-// be loaded by then.
+// Where the process spent its CPU time between Start and Stop, in seconds.
+// The sampling thread is interrupted about every millisecond of its own CPU
+// time and the interrupted address says whose code ran: the game's
+// executable, the C and C++ libraries (called by either side), or GL, EGL,
+// X, SDL and the driver's compiled shaders (code outside every file). The
+// other threads' CPU time is the driver's: llvmpipe rasterises on its own
+// threads, which block signals, so they are timed by clock, not sampled.
+// One sampler at a time; modules are read at Start, so the driver must be
+// loaded by then.
 class CpuSampler {
 public:
     struct Split {
-        std::uint64_t ours = 0;     // the game's executable
-        std::uint64_t driver = 0;   // GL, EGL, X, SDL and the driver's own threads and code
-        std::uint64_t runtime = 0;  // the C and C++ libraries on our thread, called by either side
-        std::uint64_t total() const { return ours + driver + runtime; }
+        double ours = 0.0;
+        double driver = 0.0;
+        double runtime = 0.0;
+        double total() const { return ours + driver + runtime; }
     };
 
     void Start();
     Split Stop();
+
+private:
+    double processStart_ = 0.0;
+    double threadStart_ = 0.0;
+    void* timer_ = nullptr;
 };
 
 }  // namespace bench

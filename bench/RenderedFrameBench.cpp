@@ -4,6 +4,7 @@
 // (sampled; llvmpipe under Xvfb with a display, the offscreen EGL driver
 // without one).
 #include <chrono>
+#include <iterator>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -34,16 +35,18 @@ constexpr Setting kSettings[] = {
     {"render scale 0.75", wt::ShadowQuality::High, 0.75f},
     {"render scale 0.5", wt::ShadowQuality::High, 0.5f},
 };
-constexpr int kWarmFrames = 15;  // the setting's shader variant and targets are made here
-constexpr int kFrames = 120;
+constexpr int kWarmFrames = 10;  // the setting's shader variant and targets are made here
+constexpr int kFrames = 40;      // a round; rounds go through the settings in turn, so load drifts hit all alike
+constexpr int kRounds = 3;
 
 struct Measured {
-    double msPerFrame = 0.0;
+    double wallSeconds = 0.0;
     bench::CpuSampler::Split cpu;
+    int frames = 0;
 };
 
 // The same frames for every setting: the scene is loaded anew, so the turntable starts over.
-Measured Measure(wt::World& world, const Setting& setting) {
+void MeasureRound(wt::World& world, const Setting& setting, Measured& into) {
     wt::SceneManager::Of(world).LoadScene("Showroom");
     world.Step(1.0f / 60.0f);
     for (wt::GameObject* root : world.RootObjects(world.activeScene().handle))
@@ -58,11 +61,13 @@ Measured Measure(wt::World& world, const Setting& setting) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFrames; ++i) world.Step(1.0f / 60.0f);
     glFinish();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {seconds * 1e3 / kFrames, sampler.Stop()};
+    into.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const bench::CpuSampler::Split cpu = sampler.Stop();
+    into.cpu.ours += cpu.ours;
+    into.cpu.driver += cpu.driver;
+    into.cpu.runtime += cpu.runtime;
+    into.frames += kFrames;
 }
-
-double Share(std::uint64_t part, std::uint64_t total) { return total ? 100.0 * static_cast<double>(part) / static_cast<double>(total) : 0.0; }
 
 void BM_RenderedFrameBySetting(benchmark::State& state) {
     wt::Log::SetEcho(false);
@@ -78,22 +83,28 @@ void BM_RenderedFrameBySetting(benchmark::State& state) {
         state.SkipWithError("the GL backend did not start");
         return;
     }
+    constexpr std::size_t kCount = std::size(kSettings);
     for (auto _ : state) {
-        std::printf("rendered Showroom frame, 1280x720, %s through %s\n",
+        Measured measured[kCount];
+        for (int round = 0; round < kRounds; ++round)
+            for (std::size_t i = 0; i < kCount; ++i) MeasureRound(world, kSettings[i], measured[i]);
+
+        std::printf("rendered Showroom frame, 1280x720, %s through %s; milliseconds a frame\n",
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)), how);
-        std::printf("  %-34s %9s %8s %7s %8s %9s\n", "setting", "ms/frame", "saving", "ours", "driver", "C/C++ lib");
-        double baseline = 0.0;
-        for (const Setting& setting : kSettings) {
-            const Measured m = Measure(world, setting);
-            if (baseline == 0.0) baseline = m.msPerFrame;
-            const std::uint64_t total = m.cpu.total();
-            std::printf("  %-34s %9.2f %7.0f%% %6.0f%% %7.0f%% %8.0f%%\n", setting.name, m.msPerFrame,
-                        100.0 * (1.0 - m.msPerFrame / baseline), Share(m.cpu.ours, total), Share(m.cpu.driver, total),
-                        Share(m.cpu.runtime, total));
-            state.counters[std::string(setting.name) + " ms"] = m.msPerFrame;
+        std::printf("  %-34s %7s %7s %8s %7s %7s %9s\n", "setting", "wall", "CPU", "saving", "ours", "driver",
+                    "C/C++ lib");
+        const double baseline = measured[0].cpu.total() / measured[0].frames;
+        for (std::size_t i = 0; i < kCount; ++i) {
+            const Measured& m = measured[i];
+            const double perFrame = 1e3 / m.frames;
+            const double cpu = m.cpu.total() / m.frames;
+            std::printf("  %-34s %7.2f %7.2f %7.0f%% %7.2f %7.2f %9.2f\n", kSettings[i].name, m.wallSeconds * perFrame,
+                        cpu * 1e3, 100.0 * (1.0 - cpu / baseline), m.cpu.ours * perFrame, m.cpu.driver * perFrame,
+                        m.cpu.runtime * perFrame);
+            state.counters[std::string(kSettings[i].name) + " CPU ms"] = cpu * 1e3;
         }
-        std::printf("  (ours, driver, C/C++ lib: shares of the process's CPU samples over the frames,\n"
-                    "   the driver's rasteriser threads included)\n");
+        std::printf("  (CPU: the whole process's, the driver's rasteriser threads included; saving: of CPU against\n"
+                    "   the baseline; ours, driver, C/C++ lib: the CPU split, sampled on the game's thread)\n");
     }
 }
 

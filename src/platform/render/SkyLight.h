@@ -12,8 +12,10 @@ struct SkyLight {
     glm::vec3 fromBelow{0.0f};
     glm::vec3 fillDirection{0.0f, 1.0f, 0.0f};  // unit vector towards the fill
     glm::vec3 fillColor{0.0f};
+    glm::vec3 groundSeen{0.0f};  // the sunlit ground, as shiny surfaces mirror it below the horizon
 
-    static SkyLight Of(const glm::vec3& ambientColor, const glm::vec3& skyColor, const glm::vec3& toLight);
+    static SkyLight Of(const glm::vec3& ambientColor, const glm::vec3& skyColor, const glm::vec3& toLight,
+                       const glm::vec3& lightColor);
     // What a face with unit normal `normal` receives, as the lit shader sums it.
     glm::vec3 On(const glm::vec3& normal) const;
 };

@@ -89,20 +89,21 @@ struct LitProgram {
     GlProgram program;
     struct {
         int model, viewProjection, lightViewProjection, normalMatrix, mainTexture, shadowMap, color, gloss, metallic,
-            fresnelPower, rimColor, toLight, lightColor, skyAmbient, groundAmbient, fillDirection, fillColor, skyColor,
-            horizonColor, cameraPosition, shadowStrength, shadowTexel, fogColor, fog;
+            fresnelPower, rimColor, toLight, lightColor, skyAmbient, groundAmbient, fillDirection, fillColor,
+            groundSeen, skyColor, horizonColor, cameraPosition, shadowStrength, shadowTexel, fogColor, fog;
     } at{};
 
     void FindUniforms() {
         const GlProgram& p = program;
-        at = {p.Uniform("uModel"),          p.Uniform("uViewProjection"), p.Uniform("uLightViewProjection"),
-              p.Uniform("uNormalMatrix"),   p.Uniform("uMainTexture"),    p.Uniform("uShadowMap"),
-              p.Uniform("uColor"),          p.Uniform("uGloss"),          p.Uniform("uMetallic"),
-              p.Uniform("uFresnelPower"),   p.Uniform("uRimColor"),       p.Uniform("uToLight"),
-              p.Uniform("uLightColor"),     p.Uniform("uSkyAmbient"),     p.Uniform("uGroundAmbient"),
-              p.Uniform("uFillDirection"),  p.Uniform("uFillColor"),      p.Uniform("uSkyColor"),
-              p.Uniform("uHorizonColor"),   p.Uniform("uCameraPosition"), p.Uniform("uShadowStrength"),
-              p.Uniform("uShadowTexel"),    p.Uniform("uFogColor"),       p.Uniform("uFog")};
+        at = {p.Uniform("uModel"), p.Uniform("uViewProjection"), p.Uniform("uLightViewProjection"),
+              p.Uniform("uNormalMatrix"), p.Uniform("uMainTexture"), p.Uniform("uShadowMap"),
+              p.Uniform("uColor"), p.Uniform("uGloss"), p.Uniform("uMetallic"),
+              p.Uniform("uFresnelPower"), p.Uniform("uRimColor"), p.Uniform("uToLight"),
+              p.Uniform("uLightColor"), p.Uniform("uSkyAmbient"), p.Uniform("uGroundAmbient"),
+              p.Uniform("uFillDirection"), p.Uniform("uFillColor"), p.Uniform("uGroundSeen"),
+              p.Uniform("uSkyColor"), p.Uniform("uHorizonColor"), p.Uniform("uCameraPosition"),
+              p.Uniform("uShadowStrength"), p.Uniform("uShadowTexel"), p.Uniform("uFogColor"),
+              p.Uniform("uFog")};
     }
 };
 
@@ -338,11 +339,12 @@ void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
     glUniformMatrix4fv(at.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
     glUniform3fv(at.toLight, 1, glm::value_ptr(frame.toLight));
     glUniform3fv(at.lightColor, 1, glm::value_ptr(frame.lightColor));
-    const SkyLight sky = SkyLight::Of(frame.ambientColor, frame.skyColor, frame.toLight);
+    const SkyLight sky = SkyLight::Of(frame.ambientColor, frame.skyColor, frame.toLight, frame.lightColor);
     glUniform3fv(at.skyAmbient, 1, glm::value_ptr(sky.fromAbove));
     glUniform3fv(at.groundAmbient, 1, glm::value_ptr(sky.fromBelow));
     glUniform3fv(at.fillDirection, 1, glm::value_ptr(sky.fillDirection));
     glUniform3fv(at.fillColor, 1, glm::value_ptr(sky.fillColor));
+    glUniform3fv(at.groundSeen, 1, glm::value_ptr(sky.groundSeen));
     glUniform3fv(at.skyColor, 1, glm::value_ptr(frame.skyColor));
     glUniform3fv(at.horizonColor, 1, glm::value_ptr(frame.horizonColor));
     glUniform3fv(at.cameraPosition, 1, glm::value_ptr(frame.cameraPosition));

@@ -48,6 +48,7 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uFillDirection;
 uniform vec3 uFillColor;
+uniform vec3 uGroundSeen;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uCameraPosition;
@@ -84,7 +85,7 @@ float Lightness() {
 vec3 Surroundings(vec3 direction) {
     float up = direction.y;
     if (up >= 0.0) return mix(uHorizonColor, uSkyColor, smoothstep(0.0, 0.45, up));
-    return mix(uHorizonColor, uGroundAmbient, smoothstep(0.0, 0.2, -up));
+    return mix(uHorizonColor, uGroundSeen, smoothstep(0.0, 0.2, -up));
 }
 
 void main() {
