@@ -29,15 +29,14 @@ struct Setting {
 
 constexpr Setting kSettings[] = {
     {"baseline (shadows High, scale 1)", wt::ShadowQuality::High, 1.0f},
-    {"shadows Medium", wt::ShadowQuality::Medium, 1.0f},
     {"shadows Low", wt::ShadowQuality::Low, 1.0f},
     {"shadows Off", wt::ShadowQuality::Off, 1.0f},
     {"render scale 0.75", wt::ShadowQuality::High, 0.75f},
     {"render scale 0.5", wt::ShadowQuality::High, 0.5f},
 };
 constexpr int kWarmFrames = 10;  // the setting's shader variant and targets are made here
-constexpr int kFrames = 40;      // a round; rounds go through the settings in turn, so load drifts hit all alike
-constexpr int kRounds = 3;
+constexpr int kFrames = 30;      // a round; rounds go through the settings in turn, so load drifts hit all alike
+constexpr int kRounds = 2;
 
 struct Measured {
     double wallSeconds = 0.0;
@@ -98,7 +97,7 @@ void BM_RenderedFrameBySetting(benchmark::State& state) {
             const Measured& m = measured[i];
             const double perFrame = 1e3 / m.frames;
             const double cpu = m.cpu.total() / m.frames;
-            std::printf("  %-34s %7.2f %7.2f %7.0f%% %7.2f %7.2f %9.2f\n", kSettings[i].name, m.wallSeconds * perFrame,
+            std::printf("  %-34s %7.2f %7.2f %7.0f%% %7.3f %7.2f %9.2f\n", kSettings[i].name, m.wallSeconds * perFrame,
                         cpu * 1e3, 100.0 * (1.0 - cpu / baseline), m.cpu.ours * perFrame, m.cpu.driver * perFrame,
                         m.cpu.runtime * perFrame);
             state.counters[std::string(kSettings[i].name) + " CPU ms"] = cpu * 1e3;

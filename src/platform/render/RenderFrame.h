@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
+#include "platform/assets/Material.h"
+#include "platform/assets/Mesh.h"
 #include "platform/render/RenderQuality.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 
 namespace wt {
 

@@ -6,14 +6,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/World.h"
+#include "platform/profiling/Profiler.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PngFile.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/profiling/Profiler.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/render/ScreenOverlay.h"
 
 namespace wt {
 namespace {
@@ -54,10 +54,7 @@ RenderFrame Renderer::Gather() const {
     frame.fogEnd = std::max(environment.fogEnd, environment.fogStart + 0.01f);
     frame.shadowQuality = qualityOverride_.shadowQuality.value_or(environment.shadowQuality);
     frame.renderScale = qualityOverride_.renderScale.value_or(environment.renderScale);
-    if (UiSystem* ui = world_.GetSystem<UiSystem>()) {
-        ui->SetScreenSize({frame.width, frame.height});
-        frame.ui = ui->BuildDrawList();
-    }
+    if (ScreenOverlay* overlay = world_.GetSystem<ScreenOverlay>()) frame.ui = overlay->DrawOverlay({frame.width, frame.height});
 
     Camera* camera = Camera::Rendering(world_);
     if (!camera) return frame;

@@ -10,15 +10,15 @@
 #include <GLES2/gl2ext.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/assets/Material.h"
 #include "platform/engine/Log.h"
-#include "platform/render/Material.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/SkyLight.h"
+#include "platform/render/UiBatches.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlSceneTarget.h"
 #include "platform/render/gl/GlShaders.h"
-#include "platform/ui/UiBatches.h"
-#include "platform/window/Window.h"
+#include "platform/render/gl/GlSurface.h"
 
 namespace wt {
 namespace {
@@ -143,7 +143,7 @@ struct GlRenderBackend::Programs {
         postTexel = post.Uniform("uTexel");
     }
 
-    // Null when that variant does not build (logged once, then drawn without shadows).
+    // Null when that variant does not build (logged once); callers fall back to the one checked at start.
     LitProgram* Lit(int shadowTaps) {
         auto [it, added] = lit.try_emplace(shadowTaps);
         if (added) {
@@ -154,13 +154,13 @@ struct GlRenderBackend::Programs {
     }
 };
 
-std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(Window& window) {
-    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(window));
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(GlSurface& surface) {
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(surface));
     if (!backend->Initialise()) return nullptr;
     return backend;
 }
 
-GlRenderBackend::GlRenderBackend(Window& window) : window_(window) {}
+GlRenderBackend::GlRenderBackend(GlSurface& surface) : surface_(surface) {}
 
 bool GlRenderBackend::Initialise() {
     GLint maxSamples = 0;
@@ -231,7 +231,7 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteBuffers(1, &uiIndices_);
 }
 
-glm::ivec2 GlRenderBackend::drawableSize() const { return window_.drawableSize(); }
+glm::ivec2 GlRenderBackend::drawableSize() const { return surface_.drawableSize(); }
 
 void GlRenderBackend::Draw(const RenderFrame& frame) {
     lastSize_ = {frame.width, frame.height};
@@ -509,6 +509,6 @@ bool GlRenderBackend::ReadPixels(Texture& into) {
     return true;
 }
 
-void GlRenderBackend::Present() { window_.Swap(); }
+void GlRenderBackend::Present() { surface_.Swap(); }
 
 }  // namespace wt
