@@ -106,6 +106,7 @@ int RunGame(const washtown::Options& options) {
     }
     wt::World world;
     if (!wt::AddPlatformSystems(world, window.get())) return kExitNoWindow;
+    world.GetSystem<wt::Renderer>()->OverrideQuality(options.quality);
     // Nobody is there to close a full-screen ad in a headless run.
     wt::AdScreen::Instance().SetUnattended(!windowed);
     StartServices();

@@ -52,6 +52,8 @@ RenderFrame Renderer::Gather() const {
     frame.fogColor = environment.fogColor;
     frame.fogStart = environment.fogStart;
     frame.fogEnd = std::max(environment.fogEnd, environment.fogStart + 0.01f);
+    frame.shadowQuality = qualityOverride_.shadowQuality.value_or(environment.shadowQuality);
+    frame.renderScale = qualityOverride_.renderScale.value_or(environment.renderScale);
     if (ScreenOverlay* overlay = world_.GetSystem<ScreenOverlay>()) frame.ui = overlay->DrawOverlay({frame.width, frame.height});
 
     Camera* camera = Camera::Rendering(world_);
@@ -84,7 +86,7 @@ void Renderer::GatherLight(RenderFrame& frame) const {
     const glm::vec3 shine = glm::normalize(light.transform().forward());
     frame.toLight = -shine;
     frame.lightColor = light.color * light.intensity;
-    frame.shadows = light.shadows;
+    frame.shadows = light.shadows && frame.shadowQuality != ShadowQuality::Off;
     frame.shadowStrength = light.shadowStrength;
     // An orthographic box around the area in front of the camera.
     const glm::vec3 ahead = glm::vec3(glm::inverse(frame.view) * glm::vec4(0, 0, -kShadowDistance, 1));

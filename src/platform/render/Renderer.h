@@ -26,6 +26,8 @@ public:
     // Writes the next drawn frame to `path` as a PNG.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     RenderBackend& backend() { return *backend_; }
+    // From now on these choices win over every scene's RenderSettings.
+    void OverrideQuality(const RenderQualityOverride& choices) { qualityOverride_ = choices; }
 
 private:
     void GatherLight(RenderFrame& frame) const;
@@ -36,6 +38,7 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     RenderStats stats_;
     std::string screenshotPath_;
+    RenderQualityOverride qualityOverride_;
 };
 
 }  // namespace wt

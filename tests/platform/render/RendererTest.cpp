@@ -4,6 +4,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ResourceCache.h"
 #include "support/HeadlessWorld.h"
@@ -55,6 +56,23 @@ TEST_F(RendererTest, CountsDrawsPassesAndVerticesOfAFrame) {
     Frames(1);
     EXPECT_EQ(renderer.stats().drawCalls, 1 + 3 + 3);
     EXPECT_EQ(renderer.stats().setPassCalls, 1 + 1 + 2);
+}
+
+TEST_F(RendererTest, ShadowsOffInTheSettingsDropTheShadowPass) {
+    Shape(red);
+    world.CreateObject("Sun").AddComponent<wt::Light>();
+    auto& settings = world.CreateObject("Environment").AddComponent<wt::RenderSettings>();
+    settings.renderScale = 0.5f;
+    Frames(1);
+    EXPECT_TRUE(renderer.Gather().shadows);
+    const int withShadows = renderer.stats().drawCalls;
+
+    settings.shadowQuality = wt::ShadowQuality::Off;
+    Frames(1);
+    const wt::RenderFrame frame = renderer.Gather();
+    EXPECT_FALSE(frame.shadows);
+    EXPECT_FLOAT_EQ(frame.renderScale, 0.5f);
+    EXPECT_EQ(renderer.stats().drawCalls, withShadows - 1);
 }
 
 TEST_F(RendererTest, ParticlesBecomeOneBatchOfCameraFacingQuads) {
