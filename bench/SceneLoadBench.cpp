@@ -1,13 +1,23 @@
-// Loading a scene of 5,000 objects: parse, build, wire references and wake.
+// Building and tearing down scenes of growing size: parse, build, wire
+// references and wake, then destroy everything. Per-object costs beside each
+// other show whether both stay linear.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "Summary.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneBuilder.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Every object carries a component that runs a routine, as a town's do.
 std::string TownOfObjects(int count) {
     std::string text = R"({"objects": [{"id": 1, "name": "Town", "components": [{"type": "LifecycleEvents"}]})";
     for (int i = 2; i <= count; ++i) {
@@ -20,19 +30,55 @@ std::string TownOfObjects(int count) {
     return text + "]}";
 }
 
+wt::SceneDocument Parsed(const std::string& text) {
+    wt::SceneDocument document;
+    std::string error;
+    if (!wt::ParseSceneDocument("bench.json", text, document, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    return document;
+}
+
 void LoadSceneOfFiveThousandObjects(benchmark::State& state) {
     wt::Log::SetEcho(false);
     const std::string text = TownOfObjects(5000);
     for (auto _ : state) {
         wt::World world;
-        wt::SceneDocument document;
-        std::string error;
-        if (!wt::ParseSceneDocument("bench.json", text, document, error)) state.SkipWithError(error.c_str());
+        const wt::SceneDocument document = Parsed(text);
         const wt::SceneBuildResult built = wt::BuildScene(world, document, world.activeScene().handle);
         benchmark::DoNotOptimize(built.roots.size());
     }
     state.SetItemsProcessed(state.iterations() * 5000);
 }
 BENCHMARK(LoadSceneOfFiveThousandObjects)->Unit(benchmark::kMillisecond);
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The median of five builds and teardowns of an already parsed scene.
+void BuildAndTeardownPerSize() {
+    wt::Log::SetEcho(false);
+    for (const int objects : {1250, 5000, 20000}) {
+        const wt::SceneDocument document = Parsed(TownOfObjects(objects));
+        std::vector<double> builds, teardowns;
+        for (int run = 0; run < 5; ++run) {
+            wt::World world;
+            wt::Scene& scene = world.CreateScene("Town", 0);
+            const auto start = Clock::now();
+            wt::BuildScene(world, document, scene.handle);
+            const auto built = Clock::now();
+            world.UnloadScene(scene.handle);
+            world.FlushDestroyed();
+            const auto gone = Clock::now();
+            builds.push_back(Milliseconds(start, built));
+            teardowns.push_back(Milliseconds(built, gone));
+        }
+        std::sort(builds.begin(), builds.end());
+        std::sort(teardowns.begin(), teardowns.end());
+        std::printf("scene of %d objects: build ms %.1f (%.2f us per object), teardown ms %.1f (%.2f us per object)\n",
+                    objects, builds[2], builds[2] * 1e3 / objects, teardowns[2], teardowns[2] * 1e3 / objects);
+    }
+    std::printf("scene goal: 20000 objects build <= 150 ms, tear down <= 50 ms\n");
+}
+WT_BENCH_SUMMARY(BuildAndTeardownPerSize);
 
 }  // namespace
