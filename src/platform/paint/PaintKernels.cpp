@@ -1,6 +1,7 @@
 #include "platform/paint/PaintKernels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,43 +20,66 @@ int DifferenceLimit(float threshold) { return static_cast<int>(threshold * 255.0
 
 namespace {
 
-std::uint32_t CountDifferingScalar(const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* mask,
-                                   std::size_t count, int limit) {
+bool Counted(const std::uint32_t* counted, std::size_t i) { return (counted[i / 32] >> (i % 32)) & 1u; }
+
+std::uint32_t CountDifferingScalar(const std::uint8_t* a, const std::uint8_t* b, const std::uint32_t* counted,
+                                   std::size_t from, std::size_t count, int limit) {
     std::uint32_t differing = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = from; i < count; ++i) {
         const std::uint8_t* p = a + i * 4;
         const std::uint8_t* q = b + i * 4;
         const int difference = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) +
                                std::abs(p[3] - q[3]);
-        differing += (mask[i] != 0 && difference > limit) ? 1u : 0u;
+        differing += (Counted(counted, i) && difference > limit) ? 1u : 0u;
     }
     return differing;
 }
 
 #if defined(__SSE2__)
 // Four texels: all-ones lanes where the channel differences sum above the limit.
-inline __m128i DiffersAbove(const std::uint8_t* a, const std::uint8_t* b, __m128i limit) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+inline __m128i DiffersAbove(__m128i x, __m128i y, __m128i limit) {
     const __m128i absolute = _mm_or_si128(_mm_subs_epu8(x, y), _mm_subs_epu8(y, x));
     const __m128i pairs = _mm_add_epi16(_mm_and_si128(absolute, _mm_set1_epi16(0x00FF)), _mm_srli_epi16(absolute, 8));
     const __m128i sums = _mm_add_epi32(_mm_and_si128(pairs, _mm_set1_epi32(0xFFFF)), _mm_srli_epi32(pairs, 16));
     return _mm_cmpgt_epi32(sums, limit);
 }
+
+inline __m128i Load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// 16 texels a step; returns how many it handled, leaving the rest to the caller.
+std::size_t CountDifferingSse2(const std::uint8_t* a, const std::uint8_t* b, const std::uint32_t* counted,
+                               std::size_t from, std::size_t count, int limit, std::uint64_t& differing) {
+    const __m128i limits = _mm_set1_epi32(limit);
+    std::size_t i = from;
+    for (; i + 16 <= count; i += 16) {
+        const std::uint32_t bits = (counted[i / 32] >> (i % 32)) & 0xFFFFu;
+        if (bits == 0) continue;
+        __m128i x[4], y[4];
+        for (int k = 0; k < 4; ++k) {
+            x[k] = Load(a + i * 4 + static_cast<std::size_t>(k) * 16);
+            y[k] = Load(b + i * 4 + static_cast<std::size_t>(k) * 16);
+        }
+        const __m128i low = _mm_packs_epi32(DiffersAbove(x[0], y[0], limits), DiffersAbove(x[1], y[1], limits));
+        const __m128i high = _mm_packs_epi32(DiffersAbove(x[2], y[2], limits), DiffersAbove(x[3], y[3], limits));
+        const auto differs = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+        differing += static_cast<std::uint64_t>(std::popcount(differs & bits));
+    }
+    return i;
+}
 #endif
 
 #if defined(WT_PAINT_AVX2)
 // Eight texels: the sums of their four channel differences, as 32-bit lanes.
-__attribute__((target("avx2"))) inline __m256i DifferenceSums8(const std::uint8_t* a, const std::uint8_t* b) {
-    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
-    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
+__attribute__((target("avx2"))) inline __m256i DifferenceSums8(__m256i x, __m256i y) {
     const __m256i absolute = _mm256_or_si256(_mm256_subs_epu8(x, y), _mm256_subs_epu8(y, x));
     return _mm256_madd_epi16(_mm256_maddubs_epi16(absolute, _mm256_set1_epi8(1)), _mm256_set1_epi16(1));
 }
 
 // 32 texels a step; returns how many it handled, leaving the rest to the caller.
+// Each block is loaded once: compared byte for byte first (what the brush has
+// not reached equals the reference exactly) and summed only when it differs.
 __attribute__((target("avx2,popcnt"))) std::size_t CountDifferingAvx2(const std::uint8_t* a, const std::uint8_t* b,
-                                                                       const std::uint8_t* mask, std::size_t count,
+                                                                       const std::uint32_t* counted, std::size_t count,
                                                                        int limit, std::uint64_t& differing) {
     // Sums stay below 1021, so the comparison can run on 16-bit lanes.
     const __m256i limits = _mm256_set1_epi16(static_cast<short>(std::clamp(limit, -32768, 32767)));
@@ -63,14 +87,21 @@ __attribute__((target("avx2,popcnt"))) std::size_t CountDifferingAvx2(const std:
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     std::size_t i = 0;
     for (; i + 32 <= count; i += 32) {
-        const std::uint8_t* p = a + i * 4;
-        const std::uint8_t* q = b + i * 4;
-        const __m256i low = _mm256_packs_epi32(DifferenceSums8(p, q), DifferenceSums8(p + 32, q + 32));
-        const __m256i high = _mm256_packs_epi32(DifferenceSums8(p + 64, q + 64), DifferenceSums8(p + 96, q + 96));
+        const std::uint32_t bits = counted[i / 32];
+        if (bits == 0) continue;
+        __m256i x[4], y[4];
+        __m256i unequal = _mm256_setzero_si256();
+        for (int k = 0; k < 4; ++k) {
+            x[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i * 4 + static_cast<std::size_t>(k) * 32));
+            y[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i * 4 + static_cast<std::size_t>(k) * 32));
+            unequal = _mm256_or_si256(unequal, _mm256_xor_si256(x[k], y[k]));
+        }
+        if (_mm256_testz_si256(unequal, unequal)) continue;
+        const __m256i low = _mm256_packs_epi32(DifferenceSums8(x[0], y[0]), DifferenceSums8(x[1], y[1]));
+        const __m256i high = _mm256_packs_epi32(DifferenceSums8(x[2], y[2]), DifferenceSums8(x[3], y[3]));
         const __m256i differs = _mm256_packs_epi16(_mm256_cmpgt_epi16(low, limits), _mm256_cmpgt_epi16(high, limits));
-        const __m256i counted = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + i));
-        const __m256i both = _mm256_and_si256(_mm256_permutevar8x32_epi32(differs, order), counted);
-        differing += static_cast<std::uint64_t>(__builtin_popcount(static_cast<unsigned>(_mm256_movemask_epi8(both))));
+        const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permutevar8x32_epi32(differs, order)));
+        differing += static_cast<std::uint64_t>(__builtin_popcount(mask & bits));
     }
     return i;
 }
@@ -83,34 +114,17 @@ bool HasAvx2() {
 
 }  // namespace
 
-std::uint32_t CountDifferingTexels(const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* mask,
+std::uint32_t CountDifferingTexels(const std::uint8_t* a, const std::uint8_t* b, const std::uint32_t* counted,
                                    std::size_t count, int limit) {
     std::size_t i = 0;
     std::uint64_t differing = 0;
 #if defined(WT_PAINT_AVX2)
-    if (HasAvx2()) i = CountDifferingAvx2(a, b, mask, count, limit, differing);
+    if (HasAvx2()) i = CountDifferingAvx2(a, b, counted, count, limit, differing);
 #endif
 #if defined(__SSE2__)
-    const __m128i limits = _mm_set1_epi32(limit);
-    const __m128i zero = _mm_setzero_si128();
-    while (i + 16 <= count) {
-        // Byte lanes count up to 255 blocks of 16 texels before they are summed.
-        const std::size_t blockEnd = std::min(count, i + 16 * 255);
-        __m128i lanes = zero;
-        for (; i + 16 <= blockEnd; i += 16) {
-            const std::uint8_t* p = a + i * 4;
-            const std::uint8_t* q = b + i * 4;
-            const __m128i low = _mm_packs_epi32(DiffersAbove(p, q, limits), DiffersAbove(p + 16, q + 16, limits));
-            const __m128i high = _mm_packs_epi32(DiffersAbove(p + 32, q + 32, limits), DiffersAbove(p + 48, q + 48, limits));
-            const __m128i counted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i));
-            lanes = _mm_sub_epi8(lanes, _mm_and_si128(_mm_packs_epi16(low, high), counted));
-        }
-        const __m128i sums = _mm_sad_epu8(lanes, zero);
-        differing += static_cast<std::uint64_t>(_mm_cvtsi128_si32(sums)) +
-                     static_cast<std::uint64_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
-    }
+    i = CountDifferingSse2(a, b, counted, i, count, limit, differing);
 #endif
-    differing += CountDifferingScalar(a + i * 4, b + i * 4, mask + i, count - i, limit);
+    differing += CountDifferingScalar(a, b, counted, i, count, limit);
     return static_cast<std::uint32_t>(differing);
 }
 

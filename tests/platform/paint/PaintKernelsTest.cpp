@@ -10,7 +10,16 @@
 namespace {
 
 using wt::PaintKernels::CountDifferingTexels;
+using wt::PaintKernels::CountedWords;
 using wt::PaintKernels::DifferenceLimit;
+
+// Bit i of the words for every i with counted[i].
+std::vector<std::uint32_t> CountedBits(const std::vector<bool>& counted) {
+    std::vector<std::uint32_t> words(CountedWords(counted.size()), 0);
+    for (std::size_t i = 0; i < counted.size(); ++i)
+        if (counted[i]) words[i / 32] |= 1u << (i % 32);
+    return words;
+}
 
 TEST(PaintKernels, DifferenceLimitIsThresholdTimes255Truncated) {
     const struct {
@@ -34,7 +43,8 @@ TEST(PaintKernels, TexelDiffersOnlyWhenChannelDifferencesSumAboveTheLimit) {
     for (const auto& c : cases) {
         // The same difference 20 times over, upward on even texels and downward
         // on odd ones, so both the wide and the tail loops see both signs.
-        std::vector<std::uint8_t> a(20 * 4), b(20 * 4), mask(20, 0xFF);
+        std::vector<std::uint8_t> a(20 * 4), b(20 * 4);
+        const std::vector<std::uint32_t> counted = CountedBits(std::vector<bool>(20, true));
         for (std::size_t i = 0; i < 20; ++i) {
             for (std::size_t ch = 0; ch < 4; ++ch) {
                 const bool up = i % 2 == 0;
@@ -42,31 +52,39 @@ TEST(PaintKernels, TexelDiffersOnlyWhenChannelDifferencesSumAboveTheLimit) {
                 b[i * 4 + ch] = static_cast<std::uint8_t>(up ? c.delta[ch] : 255 - c.delta[ch]);
             }
         }
-        EXPECT_EQ(CountDifferingTexels(a.data(), b.data(), mask.data(), 20, DifferenceLimit(c.threshold)),
+        EXPECT_EQ(CountDifferingTexels(a.data(), b.data(), counted.data(), 20, DifferenceLimit(c.threshold)),
                   c.differs ? 20u : 0u)
             << int(c.delta[0]) << "," << int(c.delta[1]) << "," << int(c.delta[2]) << "," << int(c.delta[3])
             << " at " << c.threshold;
     }
 }
 
-// The wide loop against a plain one, over lengths around its block sizes
-// (16 texels, 255 blocks of 16) and random masks.
-TEST(PaintKernels, CountMatchesAPlainLoopForAnyLengthAndMask) {
+// The wide loops against a plain one, over lengths around their block sizes
+// (16 and 32 texels), random masks with whole empty words, and runs of texels
+// equal to the reference, which the wide loop skips without summing.
+TEST(PaintKernels, CountMatchesAPlainLoopForAnyLengthMaskAndRunOfEqualTexels) {
     std::mt19937 random(7);
-    for (std::size_t length : {0u, 1u, 15u, 16u, 17u, 63u, 4079u, 4080u, 4081u, 10000u}) {
-        std::vector<std::uint8_t> a(length * 4), b(length * 4), mask(length);
+    for (std::size_t length : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 100u, 4081u, 10000u}) {
+        std::vector<std::uint8_t> a(length * 4), b(length * 4);
+        std::vector<bool> counted(length);
         for (auto& v : a) v = static_cast<std::uint8_t>(random());
-        // Mostly small differences, so the limit is crossed both ways.
-        for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(a[i] + random() % 3);
-        for (auto& m : mask) m = random() % 4 != 0 ? 0xFF : 0;
+        b = a;
+        for (std::size_t i = 0; i < length; ++i) {
+            // Blocks of 40 texels: every third equal, the rest mostly small differences, so the limit is crossed both ways.
+            if ((i / 40) % 3 != 0)
+                for (std::size_t c = 0; c < 4; ++c) b[i * 4 + c] = static_cast<std::uint8_t>(a[i * 4 + c] + random() % 3);
+            // Blocks of 70 texels: every fourth not counted at all.
+            counted[i] = (i / 70) % 4 != 3 && random() % 4 != 0;
+        }
+        const std::vector<std::uint32_t> bits = CountedBits(counted);
         for (int limit : {0, 2, 5}) {
             std::uint32_t expected = 0;
             for (std::size_t i = 0; i < length; ++i) {
                 int sum = 0;
                 for (std::size_t c = 0; c < 4; ++c) sum += std::abs(a[i * 4 + c] - b[i * 4 + c]);
-                expected += (mask[i] && sum > limit) ? 1u : 0u;
+                expected += (counted[i] && sum > limit) ? 1u : 0u;
             }
-            EXPECT_EQ(CountDifferingTexels(a.data(), b.data(), mask.data(), length, limit), expected)
+            EXPECT_EQ(CountDifferingTexels(a.data(), b.data(), bits.data(), length, limit), expected)
                 << length << " texels, limit " << limit;
         }
     }
