@@ -11,7 +11,7 @@
 namespace wt {
 
 // The per-texel loops of mesh painting: counting changed texels and
-// stamping shapes. They run on whole rows and allocate nothing.
+// stamping shapes. They run on whole rows; counting allocates nothing.
 namespace PaintKernels {
 
 // The largest per-texel difference that still counts as unchanged: a texel

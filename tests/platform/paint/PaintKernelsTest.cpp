@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -5,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/paint/PaintKernels.h"
+#include "platform/render/MeshFactory.h"
 
 namespace {
 
@@ -86,6 +91,92 @@ TEST(PaintKernels, CountMatchesAPlainLoopForAnyLengthMaskAndRunOfEqualTexels) {
             }
             EXPECT_EQ(CountDifferingTexels(a.data(), b.data(), bits.data(), length, limit), expected)
                 << length << " texels, limit " << limit;
+        }
+    }
+}
+
+// A sphere stamp as the plain definition reads, texel by texel over the
+// whole texture: blend the source in by depth inside the unit ball, copy it
+// inside the soft edge at full strength. Returns whether any texel took paint.
+bool ReferenceSphereStamp(const wt::TexelMap& map, wt::Texture& target, const wt::PaintKernels::SphereStamp& stamp) {
+    const int full = static_cast<int>(std::lround(std::clamp(stamp.strength, 0.0f, 1.0f) * 256.0f));
+    const float softness = std::clamp(stamp.softness, 1e-4f, 1.0f);
+    const wt::Texture& source = *stamp.source;
+    bool reached = false;
+    for (int row = 0; row < map.height; ++row) {
+        for (int column = 0; column < map.width; ++column) {
+            const std::size_t i = map.Index(column, row);
+            const glm::vec3 u = stamp.toShape.Apply({map.x[i], map.y[i], map.z[i]});
+            const float d2 = glm::dot(u, u);
+            if (!(d2 < 1.0f)) continue;
+            int weight = static_cast<int>(static_cast<float>(full) * std::min(1.0f, (1.0f - std::sqrt(d2)) / softness) + 0.5f);
+            if (full == 256 && d2 <= (1.0f - softness) * (1.0f - softness)) weight = 256;
+            if (weight <= 0) continue;
+            reached = true;
+            const std::uint8_t* from = source.Row(row * source.height / map.height) +
+                                       static_cast<std::size_t>(column * source.width / map.width) * 4;
+            std::uint8_t* texel = target.Row(row) + static_cast<std::size_t>(column) * 4;
+            for (int c = 0; c < 4; ++c) {
+                const int difference = from[c] - texel[c];
+                texel[c] = static_cast<std::uint8_t>(texel[c] + ((difference * weight + (difference > 0 ? 255 : 0)) >> 8));
+            }
+        }
+    }
+    return reached;
+}
+
+wt::Texture Noise(int width, int height, std::mt19937& random) {
+    wt::Texture texture(width, height);
+    for (auto& v : texture.texels) v = static_cast<std::uint8_t>(random());
+    return texture;
+}
+
+// The tiled, four-at-a-time stamp against the definition: texture sizes
+// that leave partial tiles and groups, sources of the same and of a smaller
+// size, strengths and softnesses, and balls that reach the edge or nothing.
+TEST(PaintKernels, SphereStampMatchesThePlainDefinitionTexelForTexel) {
+    const wt::Mesh plane = wt::MeshFactory::Plane(1.0f, 1.0f);
+    const wt::Mesh box = wt::MeshFactory::Box({1.0f, 0.5f, 2.0f});
+    const struct {
+        const wt::Mesh* mesh;
+        int width, height, sourceSize;  // sourceSize 0: the target's size
+        glm::vec3 centre;
+        glm::vec3 radii;
+        float strength, softness;
+    } cases[] = {  // smaller sources divide the target's size, so nearest-texel lookups are exact
+        {&plane, 64, 64, 0, {0.1f, 0.0f, -0.2f}, {0.2f, 0.2f, 0.2f}, 1.0f, 0.2f},
+        {&plane, 37, 23, 0, {-0.4f, 0.0f, 0.45f}, {0.3f, 0.1f, 0.15f}, 1.0f, 0.3f},
+        {&plane, 64, 64, 16, {0.0f, 0.0f, 0.0f}, {0.35f, 0.35f, 0.35f}, 0.6f, 0.2f},
+        {&plane, 300, 140, 0, {0.2f, 0.0f, 0.1f}, {0.4f, 0.4f, 0.3f}, 1.0f, 1.0f},
+        {&plane, 64, 64, 32, {0.3f, 0.0f, 0.3f}, {0.25f, 0.25f, 0.25f}, 0.05f, 0.0f},
+        {&box, 128, 96, 0, {0.5f, 0.2f, 0.3f}, {0.5f, 0.6f, 0.7f}, 1.0f, 0.2f},
+        {&box, 128, 64, 32, {-0.3f, -0.25f, -0.8f}, {0.4f, 0.4f, 0.4f}, 0.8f, 0.5f},
+        {&plane, 256, 256, 0, {0.05f, 0.0f, -0.1f}, {0.3f, 0.3f, 0.3f}, 1.0f, 0.2f},  // whole tiles copied
+        {&plane, 256, 256, 64, {-0.1f, 0.0f, 0.2f}, {0.35f, 0.3f, 0.3f}, 1.0f, 0.1f},
+        {&plane, 64, 64, 0, {3.0f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 1.0f, 0.2f},
+        {&plane, 64, 64, 0, {0.0f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 0.0f, 0.2f},
+    };
+    std::mt19937 random(11);
+    for (const auto& c : cases) {
+        const wt::TexelMap map = wt::TexelMap::Build(*c.mesh, c.width, c.height);
+        const wt::Texture start = Noise(c.width, c.height, random);
+        const wt::Texture source = c.sourceSize ? Noise(c.sourceSize, c.sourceSize, random) : Noise(c.width, c.height, random);
+        wt::PaintKernels::SphereStamp stamp;
+        stamp.toShape = wt::PaintKernels::ShapeTransform::From(
+            glm::scale(glm::mat4(1.0f), 1.0f / c.radii) *
+            glm::rotate(glm::mat4(1.0f), 0.4f, glm::normalize(glm::vec3(1, 3, 2))) * glm::translate(glm::mat4(1.0f), -c.centre));
+        stamp.source = &source;
+        stamp.strength = c.strength;
+        stamp.softness = c.softness;
+
+        wt::Texture expected = start, painted = start;
+        const bool reached = ReferenceSphereStamp(map, expected, stamp);
+        std::vector<std::uint64_t> rowVersions(static_cast<std::size_t>(c.height), 1);
+        EXPECT_EQ(wt::PaintKernels::Stamp(map, painted, stamp, rowVersions, 2), reached) << c.width << "x" << c.height;
+        EXPECT_EQ(painted.texels, expected.texels) << c.width << "x" << c.height << " at " << c.centre.x << "," << c.centre.z;
+        for (int row = 0; row < c.height; ++row) {
+            if (std::equal(start.Row(row), start.Row(row) + c.width * 4, painted.Row(row))) continue;
+            EXPECT_EQ(rowVersions[static_cast<std::size_t>(row)], 2u) << "row " << row << " changed unmarked";
         }
     }
 }
