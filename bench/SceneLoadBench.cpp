@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,8 +13,6 @@
 #include "platform/scene/SceneBuilder.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Every object carries a component that runs a routine, as a town's do.
 std::string TownOfObjects(int count) {
@@ -50,11 +47,7 @@ void LoadSceneOfFiveThousandObjects(benchmark::State& state) {
 }
 BENCHMARK(LoadSceneOfFiveThousandObjects)->Unit(benchmark::kMillisecond);
 
-double Milliseconds(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-// The median of five builds and teardowns of an already parsed scene.
+// The median of five builds and teardowns of an already parsed scene, in processor time.
 void BuildAndTeardownPerSize() {
     wt::Log::SetEcho(false);
     for (const int objects : {1250, 5000, 20000}) {
@@ -63,14 +56,14 @@ void BuildAndTeardownPerSize() {
         for (int run = 0; run < 5; ++run) {
             wt::World world;
             wt::Scene& scene = world.CreateScene("Town", 0);
-            const auto start = Clock::now();
+            const double start = bench::CpuSeconds();
             wt::BuildScene(world, document, scene.handle);
-            const auto built = Clock::now();
+            const double built = bench::CpuSeconds();
             world.UnloadScene(scene.handle);
             world.FlushDestroyed();
-            const auto gone = Clock::now();
-            builds.push_back(Milliseconds(start, built));
-            teardowns.push_back(Milliseconds(built, gone));
+            const double gone = bench::CpuSeconds();
+            builds.push_back((built - start) * 1e3);
+            teardowns.push_back((gone - built) * 1e3);
         }
         std::sort(builds.begin(), builds.end());
         std::sort(teardowns.begin(), teardowns.end());

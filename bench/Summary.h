@@ -2,25 +2,32 @@
 // Figures printed after the benchmarks, each beside its yardstick measured in
 // the same run, so a regression shows at a glance on whatever machine runs it.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace bench {
+
+// Seconds of processor time this thread has used: on a machine shared with
+// other work, time spent waiting for a core does not count.
+inline double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 using Summary = void (*)();
 
 // Registers a summary under a name; `--summary=TEXT` runs only those whose name contains TEXT.
 bool AddSummary(const char* name, Summary summary);
 
-// The median over `batches` batches of the seconds one call takes, `perBatch` calls a batch.
+// The median over `batches` batches of the processor seconds one call takes, `perBatch` calls a batch.
 template <class F>
 double MedianSeconds(F&& call, int perBatch, int batches = 9) {
     std::vector<double> seconds;
     for (int batch = 0; batch < batches; ++batch) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuSeconds();
         for (int i = 0; i < perBatch; ++i) call(i);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        seconds.push_back(took.count() / perBatch);
+        seconds.push_back((CpuSeconds() - start) / perBatch);
     }
     std::nth_element(seconds.begin(), seconds.begin() + batches / 2, seconds.end());
     return seconds[static_cast<std::size_t>(batches / 2)];

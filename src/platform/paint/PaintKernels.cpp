@@ -274,14 +274,17 @@ inline __m128 Dot3(float a, float b, float c, float d, __m128 x, __m128 y, __m12
                       _mm_set1_ps(d));
 }
 
-// Each texel's weight: 0 leaves it as it is, 256 copies the source.
-inline __m128i SphereWeights4(const SphereShading& s, const float* xs, const float* ys, const float* zs) {
-    const Affine& a = s.toShape;
+// The squared distances of four texels from the ball's centre, in its unit space.
+inline __m128 SquaredDistances4(const Affine& a, const float* xs, const float* ys, const float* zs) {
     const __m128 x = _mm_loadu_ps(xs), y = _mm_loadu_ps(ys), z = _mm_loadu_ps(zs);
     const __m128 ux = Dot3(a.m00, a.m01, a.m02, a.o0, x, y, z);
     const __m128 uy = Dot3(a.m10, a.m11, a.m12, a.o1, x, y, z);
     const __m128 uz = Dot3(a.m20, a.m21, a.m22, a.o2, x, y, z);
-    const __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ux, ux), _mm_mul_ps(uy, uy)), _mm_mul_ps(uz, uz));
+    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(ux, ux), _mm_mul_ps(uy, uy)), _mm_mul_ps(uz, uz));
+}
+
+// Each texel's weight: 0 leaves it as it is, 256 copies the source.
+inline __m128i SphereWeights4(const SphereShading& s, __m128 d2) {
     const __m128 one = _mm_set1_ps(1.0f);
     const __m128 edge = _mm_min_ps(_mm_mul_ps(_mm_sub_ps(one, _mm_sqrt_ps(d2)), _mm_set1_ps(s.fade)), one);
     __m128i weights =
@@ -344,9 +347,16 @@ bool ShadeSphereRow(const SphereShading& s, const TexelMap& map, Texture& target
 #if defined(__SSE2__)
     for (; column + 4 <= x1; column += 4) {
         const auto i = static_cast<std::size_t>(column);
-        const __m128i weights = SphereWeights4(s, xs + i, ys + i, zs + i);
-        if (_mm_movemask_epi8(_mm_cmpgt_epi32(weights, _mm_setzero_si128())) == 0) continue;
+        const __m128 d2 = SquaredDistances4(s.toShape, xs + i, ys + i, zs + i);
+        if (_mm_movemask_ps(_mm_cmplt_ps(d2, _mm_set1_ps(1.0f))) == 0) continue;  // all four outside
         auto* at = reinterpret_cast<__m128i*>(texels + i * 4);
+        if (s.full == 256 && _mm_movemask_ps(_mm_cmple_ps(d2, _mm_set1_ps(s.inner))) == 0xF) {
+            _mm_storeu_si128(at, LoadSource4(s.source, row, column));  // all four copy the source
+            wrote = true;
+            continue;
+        }
+        const __m128i weights = SphereWeights4(s, d2);
+        if (_mm_movemask_epi8(_mm_cmpgt_epi32(weights, _mm_setzero_si128())) == 0) continue;
         _mm_storeu_si128(at, Blend4(_mm_loadu_si128(at), LoadSource4(s.source, row, column), weights));
         wrote = true;
     }
