@@ -47,7 +47,8 @@ inline __m128i DiffersAbove(__m128i x, __m128i y, __m128i limit) {
 
 inline __m128i Load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
-// 16 texels a step; returns how many it handled, leaving the rest to the caller.
+// 16 texels a step from `from`, a multiple of 16; returns where it stopped,
+// leaving the rest to the caller.
 std::size_t CountDifferingSse2(const std::uint8_t* a, const std::uint8_t* b, const std::uint32_t* counted,
                                std::size_t from, std::size_t count, int limit, std::uint64_t& differing) {
     const __m128i limits = _mm_set1_epi32(limit);
@@ -195,11 +196,11 @@ ShapeBox InShapeSpace(const glm::vec3& min, const glm::vec3& max, const ShapeTra
 enum class Reach { None, Partly, Whole };
 
 // Runs `shadeRow(row, x0, x1, whole)`, which returns whether it wrote, over
-// every tile that `reaches` (given the tile's box in shape space, its group's
-// first) does not call Reach::None, and marks the rows where it wrote. `whole`
-// says `reaches` answered Reach::Whole. Side-by-side tiles with the same
-// answer are shaded as one run per row, so the texel planes are read in long
-// sweeps rather than 16 texels at a time.
+// the tiles the shape reaches, and marks the rows where it wrote. `reaches`
+// judges each group's box in shape space, then the boxes of the tiles of the
+// groups it reaches; `whole` says it answered Reach::Whole for the tile.
+// Side-by-side tiles with the same answer are shaded as one run per row, so
+// the texel planes are read in long sweeps rather than 16 texels at a time.
 template <class Reaches, class ShadeRow>
 bool ForEachReachedTile(const TexelMap& map, const ShapeTransform& t, std::span<std::uint64_t> rowVersions,
                         std::uint64_t version, Reaches&& reaches, ShadeRow&& shadeRow) {
@@ -310,7 +311,8 @@ inline __m128i Blend4(__m128i texels, __m128i source, __m128i weights) {
     const __m128i down = _mm_subs_epu8(texels, source);
     const __m128i distance = _mm_or_si128(up, down);
     // Each texel's weight in its four 16-bit channel lanes.
-    const __m128i pairs = _mm_unpacklo_epi16(_mm_packs_epi32(weights, weights), _mm_packs_epi32(weights, weights));
+    const __m128i narrow = _mm_packs_epi32(weights, weights);
+    const __m128i pairs = _mm_unpacklo_epi16(narrow, narrow);
     const __m128i low = _mm_unpacklo_epi32(pairs, pairs);
     const __m128i high = _mm_unpackhi_epi32(pairs, pairs);
     // distance x weight stays below 65281, so it fits 16-bit lanes; + 255 rounds the step away from the texel.
