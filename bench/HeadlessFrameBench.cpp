@@ -9,7 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshFactory.h"
+#include "platform/assets/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/window/PlatformSystems.h"
 

@@ -7,12 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include "Summary.h"
+#include "platform/assets/MeshFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/paint/ChangeCounter.h"
 #include "platform/paint/MaterialCloner.h"
 #include "platform/paint/PaintSphere.h"
 #include "platform/paint/Paintable.h"
-#include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "data/GameSettings.h"
 
+#include "platform/assets/AssetCodec.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/RecordTypes.h"
 #include "platform/assets/Resources.h"

@@ -18,7 +18,7 @@ class ControllerManager : public wt::Component {
 public:
     static void Reflect(wt::TypeBuilder<ControllerManager>& t);
 
-    static inline wt::Ref<ControllerManager> instance;
+    static inline wt::InstanceOf<ControllerManager> instance;
 
     void SwitchToFPS() { currentMode = Enums::PlayerMode::FPS; }
     void SwitchToTPS() { currentMode = Enums::PlayerMode::TPS; }

@@ -1,7 +1,6 @@
 #include "purchases/MyIAPManager.h"
 
 #include "data/PlayerPrefKeys.h"
-#include "missions/SingleInstance.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace washtown {
@@ -24,7 +23,7 @@ bool MyIAPManager::UnlockedEverything() {
            (UnlockedCoinsPack() && UnlockedRemoveAds() && UnlockedAllWeapons() && UnlockedAllVechiles());
 }
 
-void MyIAPManager::Awake() { TakeSingleInstance(*this, instance); }
+void MyIAPManager::Awake() { instance.KeepFirst(*this); }
 
 void MyIAPManager::HideObject(wt::GameObject* obj, float delay, std::function<void()> onDisable) {
     if (!obj) return;

@@ -11,7 +11,7 @@ class MyIAPManager : public wt::Component {
 public:
     static void Reflect(wt::TypeBuilder<MyIAPManager>& t);
 
-    static inline wt::Ref<MyIAPManager> instance;
+    static inline wt::InstanceOf<MyIAPManager> instance;
 
     // Static so that reading ownership never needs a purchase handler in the scene.
     static bool UnlockedCoinsPack();

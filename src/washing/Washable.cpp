@@ -4,6 +4,7 @@
 
 #include "gameplay/GamePlayManager.h"
 #include "missions/SubObjective.h"
+#include "platform/assets/AssetCodec.h"
 #include "washing/OffScreenTarget.h"
 
 namespace washtown {

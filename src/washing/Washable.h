@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
 #include "platform/paint/ChangeCounter.h"
 #include "platform/paint/MaterialCloner.h"
 #include "platform/paint/PaintSphere.h"
 #include "platform/paint/Paintable.h"
-#include "platform/render/Texture.h"
 
 namespace washtown {
 

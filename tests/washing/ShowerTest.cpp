@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "gameplay/ControllerManager.h"
+#include "platform/assets/MeshFactory.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshFactory.h"
 #include "support/MissionRig.h"
 #include "support/TestClips.h"
 #include "washing/GunScript.h"

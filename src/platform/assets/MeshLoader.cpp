@@ -1,10 +1,10 @@
 // Meshes as JSON lists: {"positions": [[x,y,z]...], "normals": [...], "uvs": [[u,v]...], "indices": [...]},
 // or a procedural shape: {"primitive": "Box", ...} (see PrimitiveMesh.h).
 #include "platform/assets/Assets.h"
+#include "platform/assets/Mesh.h"
 #include "platform/assets/PrimitiveMesh.h"
 #include "platform/engine/ListCodec.h"
 #include "platform/engine/MathCodecs.h"
-#include "platform/render/Mesh.h"
 
 namespace wt {
 namespace {

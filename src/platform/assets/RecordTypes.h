@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/AssetCodec.h"
+#include "platform/assets/AssetCodec.h"
 
 namespace wt {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "platform/assets/AssetCodec.h"
 #include "platform/paint/PaintKernels.h"
 
 namespace wt {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
 #include "platform/paint/Paintable.h"
-#include "platform/render/Texture.h"
 
 namespace wt {
 

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/assets/Texture.h"
 #include "platform/paint/TexelMap.h"
-#include "platform/render/Texture.h"
 
 namespace wt {
 

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Mesh.h"
+#include "platform/assets/Mesh.h"
 
 namespace wt {
 

@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/assets/Material.h"
+#include "platform/assets/Mesh.h"
+#include "platform/render/UiDrawList.h"
 
 namespace wt {
 

@@ -6,14 +6,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/World.h"
+#include "platform/profiling/Profiler.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PngFile.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/profiling/Profiler.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/render/ScreenOverlay.h"
 
 namespace wt {
 namespace {
@@ -52,10 +52,7 @@ RenderFrame Renderer::Gather() const {
     frame.fogColor = environment.fogColor;
     frame.fogStart = environment.fogStart;
     frame.fogEnd = std::max(environment.fogEnd, environment.fogStart + 0.01f);
-    if (UiSystem* ui = world_.GetSystem<UiSystem>()) {
-        ui->SetScreenSize({frame.width, frame.height});
-        frame.ui = ui->BuildDrawList();
-    }
+    if (ScreenOverlay* overlay = world_.GetSystem<ScreenOverlay>()) frame.ui = overlay->DrawOverlay({frame.width, frame.height});
 
     Camera* camera = Camera::Rendering(world_);
     if (!camera) return frame;
@@ -136,7 +133,8 @@ void Renderer::EndFrame() {
 
 void Renderer::SkipFrame() {
     // The UI still lays out and takes pointers at the size a frame would have.
-    if (UiSystem* ui = world_.GetSystem<UiSystem>()) ui->SetScreenSize(glm::max(backend_->drawableSize(), glm::ivec2(1)));
+    if (ScreenOverlay* overlay = world_.GetSystem<ScreenOverlay>())
+        overlay->SizeOverlay(glm::max(backend_->drawableSize(), glm::ivec2(1)));
     stats_ = {};
     if (!screenshotPath_.empty()) TakeScreenshot();
     backend_->Present();

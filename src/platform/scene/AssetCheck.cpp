@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/Assets.h"
+#include "platform/assets/Material.h"
+#include "platform/assets/Mesh.h"
 #include "platform/assets/RecordTypes.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneBuilder.h"

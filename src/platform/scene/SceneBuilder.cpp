@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/assets/Assets.h"
 #include "platform/engine/Tags.h"
 #include "platform/scene/Prefab.h"
 

@@ -10,7 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/paint/PaintKernels.h"
-#include "platform/render/MeshFactory.h"
+#include "platform/assets/MeshFactory.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/profiling/Profiler.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UiBatches.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiBatches.h"
 #include "support/CountingRenderBackend.h"
 #include "support/UiScene.h"
 

@@ -6,13 +6,13 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/assets/Material.h"
 #include "platform/engine/Log.h"
-#include "platform/render/Material.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/render/UiBatches.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlShaders.h"
-#include "platform/ui/UiBatches.h"
-#include "platform/window/Window.h"
+#include "platform/render/gl/GlSurface.h"
 
 namespace wt {
 namespace {
@@ -101,13 +101,13 @@ struct GlRenderBackend::Programs {
     }
 };
 
-std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(Window& window) {
-    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(window));
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(GlSurface& surface) {
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(surface));
     if (!backend->Initialise()) return nullptr;
     return backend;
 }
 
-GlRenderBackend::GlRenderBackend(Window& window) : window_(window) {}
+GlRenderBackend::GlRenderBackend(GlSurface& surface) : surface_(surface) {}
 
 bool GlRenderBackend::Initialise() {
     programs_ = std::make_unique<Programs>();
@@ -170,7 +170,7 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteBuffers(1, &uiIndices_);
 }
 
-glm::ivec2 GlRenderBackend::drawableSize() const { return window_.drawableSize(); }
+glm::ivec2 GlRenderBackend::drawableSize() const { return surface_.drawableSize(); }
 
 void GlRenderBackend::Draw(const RenderFrame& frame) {
     lastSize_ = {frame.width, frame.height};
@@ -419,6 +419,6 @@ bool GlRenderBackend::ReadPixels(Texture& into) {
     return true;
 }
 
-void GlRenderBackend::Present() { window_.Swap(); }
+void GlRenderBackend::Present() { surface_.Swap(); }
 
 }  // namespace wt

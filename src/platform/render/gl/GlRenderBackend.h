@@ -1,14 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "platform/render/Mesh.h"
+#include "platform/assets/Mesh.h"
+#include "platform/assets/Texture.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/ResourceCache.h"
-#include "platform/render/Texture.h"
 
 namespace wt {
 
-class Window;
+class GlSurface;
 struct Material;
 
 // Draws frames with OpenGL ES 3.0 into a window's context: the sky, a shadow
@@ -16,7 +16,7 @@ struct Material;
 class GlRenderBackend : public RenderBackend {
 public:
     // Null, with an error line, when the shaders do not build.
-    static std::unique_ptr<GlRenderBackend> Create(Window& window);
+    static std::unique_ptr<GlRenderBackend> Create(GlSurface& surface);
     ~GlRenderBackend() override;
 
     glm::ivec2 drawableSize() const override;
@@ -35,7 +35,7 @@ private:
     static void ReleaseMesh(GpuMesh& mesh);
     static void ReleaseTexture(unsigned& id);
 
-    explicit GlRenderBackend(Window& window);
+    explicit GlRenderBackend(GlSurface& surface);
     bool Initialise();
     void DrawSky(const RenderFrame& frame);
     void DrawShadowMap(const RenderFrame& frame);
@@ -47,7 +47,7 @@ private:
     unsigned TextureOnGpu(const std::shared_ptr<Texture>& texture);
     void CollectUnused();
 
-    Window& window_;
+    GlSurface& surface_;
     std::unique_ptr<Programs> programs_;
     ResourceCache<Mesh, GpuMesh> meshes_;
     ResourceCache<Texture, unsigned> textures_;

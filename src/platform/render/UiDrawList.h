@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/assets/Texture.h"
 #include "platform/engine/Color.h"
-#include "platform/render/Texture.h"
-#include "platform/ui/UiRect.h"
+#include "platform/render/UiRect.h"
 
 namespace wt {
 

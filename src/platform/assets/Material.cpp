@@ -1,4 +1,4 @@
-#include "platform/render/Material.h"
+#include "platform/assets/Material.h"
 
 namespace wt {
 

@@ -1,4 +1,4 @@
-#include "platform/render/MeshFactory.h"
+#include "platform/assets/MeshFactory.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 
 namespace wt {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/MeshFactory.h"
+#include "platform/assets/MeshFactory.h"
 
 namespace {
 

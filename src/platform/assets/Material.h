@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Texture.h"
+#include "platform/assets/Texture.h"
 
 namespace wt {
 

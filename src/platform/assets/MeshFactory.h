@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/render/Mesh.h"
+#include "platform/assets/Mesh.h"
 
 namespace wt {
 

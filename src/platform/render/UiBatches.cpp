@@ -1,4 +1,4 @@
-#include "platform/ui/UiBatches.h"
+#include "platform/render/UiBatches.h"
 
 namespace wt {
 
