@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
 
     World& world() const { return world_; }
     int scene() const { return scene_; }
+    // Rises with every object the world creates; root objects of a scene are
+    // listed in this order.
+    std::uint64_t creationOrder() const { return creationOrder_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
@@ -135,6 +139,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int scene_;
+    std::uint64_t creationOrder_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
     Transform transform_{*this};

@@ -41,6 +41,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     const int scene = parent ? parent->gameObject().scene() : activeScene_;
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), scene));
     GameObject& object = *objects_.back();
+    object.creationOrder_ = nextCreationOrder_++;
     if (parent) Reparent(object.transform_, parent, false);
     return object;
 }

@@ -57,8 +57,9 @@ private:
 
     GridKey key_;
     int gridWidth_ = 0, gridHeight_ = 0;
+    std::size_t wordsPerRow_ = 0;
     std::vector<std::uint8_t> reference_;  // the reference at the grid's texels
-    std::vector<std::uint8_t> counted_;    // 0xFF where a grid texel is counted
+    std::vector<std::uint32_t> counted_;   // a bit per grid texel that is counted, rows of whole words
     std::vector<std::uint32_t> rowCounts_;
     std::vector<std::uint8_t> gathered_;   // one down-sampled row of the paint texture
     std::uint32_t area_ = 0;

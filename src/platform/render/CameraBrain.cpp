@@ -1,5 +1,6 @@
 #include "platform/render/CameraBrain.h"
 
+#include "platform/engine/EnabledList.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 
@@ -10,12 +11,7 @@ WT_REGISTER_COMPONENT(CameraBrain);
 void CameraBrain::Reflect(TypeBuilder<CameraBrain>& t) { t.Field("blendTime", &CameraBrain::blendTime); }
 
 VirtualCamera* CameraBrain::FindLive() const {
-    World& world = gameObject().world();
-    std::vector<VirtualCamera*> cameras;
-    for (const Scene& scene : world.scenes())
-        for (GameObject* root : world.RootObjects(scene.handle))
-            for (VirtualCamera* camera : root->GetComponentsInChildren<VirtualCamera>()) cameras.push_back(camera);
-    return VirtualCamera::Live(cameras);
+    return VirtualCamera::Live(EnabledList<VirtualCamera>::Of(gameObject().world()).items());
 }
 
 void CameraBrain::LateUpdate() {

@@ -143,6 +143,10 @@ void Renderer::GatherParticles(RenderFrame& frame, const glm::vec3& right, const
 }
 
 void Renderer::EndFrame() {
+    if (!backend_->drawsPixels()) {
+        SkipFrame();
+        return;
+    }
     const RenderFrame frame = Gather();
     stats_ = RenderStats::Of(frame);
     const auto drawStart = std::chrono::steady_clock::now();
@@ -156,6 +160,15 @@ void Renderer::EndFrame() {
         profiler->Publish("Draw Calls Count", stats_.drawCalls);
         profiler->Publish("Vertices Count", static_cast<std::int64_t>(stats_.vertices));
     }
+}
+
+void Renderer::SkipFrame() {
+    // The UI still lays out and takes pointers at the size a frame would have.
+    if (ScreenOverlay* overlay = world_.GetSystem<ScreenOverlay>())
+        overlay->SizeOverlay(glm::max(backend_->drawableSize(), glm::ivec2(1)));
+    stats_ = {};
+    if (!screenshotPath_.empty()) TakeScreenshot();
+    backend_->Present();
 }
 
 void Renderer::TakeScreenshot() {

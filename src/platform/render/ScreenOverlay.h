@@ -11,6 +11,8 @@ class ScreenOverlay {
 public:
     // This frame's quads for a screen of `screenSize` pixels.
     virtual UiDrawList DrawOverlay(glm::ivec2 screenSize) = 0;
+    // A frame that draws nothing still has a screen of this size (pointers land on it).
+    virtual void SizeOverlay(glm::ivec2 screenSize) = 0;
 
 protected:
     ~ScreenOverlay() = default;

@@ -35,6 +35,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::uint64_t activationStamp_ = 0;

@@ -47,6 +47,7 @@ public:
         SetScreenSize(screenSize);
         return BuildDrawList();
     }
+    void SizeOverlay(glm::ivec2 screenSize) override { SetScreenSize(screenSize); }
 
     void BeginFrame() override;
     // Lays out again after the components ran, so code reads current rectangles next frame.

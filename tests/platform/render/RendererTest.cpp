@@ -7,10 +7,12 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ResourceCache.h"
+#include "support/CountingRenderBackend.h"
 #include "support/HeadlessWorld.h"
 
 namespace {
 
+using washtown::testing::CountingRenderBackend;
 using washtown::testing::HeadlessWorld;
 
 std::shared_ptr<wt::Mesh> Triangle() {
@@ -34,7 +36,7 @@ protected:
         return object;
     }
 
-    wt::Renderer& renderer = world.AddSystem(std::make_unique<wt::Renderer>(world, nullptr));
+    wt::Renderer& renderer = world.AddSystem(std::make_unique<wt::Renderer>(world, std::make_unique<CountingRenderBackend>()));
     std::shared_ptr<wt::Mesh> mesh = Triangle();
     std::shared_ptr<wt::Material> red = std::make_shared<wt::Material>();
     std::shared_ptr<wt::Material> blue = std::make_shared<wt::Material>();
@@ -118,7 +120,10 @@ TEST_F(RendererTest, ParticleShapesTurnTheirQuads) {
     }
 }
 
-TEST_F(RendererTest, AScreenshotWithoutAPictureIsAnErrorLine) {
+using RendererWithoutPixels = HeadlessWorld;
+
+TEST_F(RendererWithoutPixels, AScreenshotIsAnErrorLine) {
+    auto& renderer = world.AddSystem(std::make_unique<wt::Renderer>(world, nullptr));
     renderer.RequestScreenshot(::testing::TempDir() + "never.png");
     Frames(1);
     EXPECT_TRUE(log.ContainsText("nothing is drawn without a window"));
