@@ -70,12 +70,7 @@ void WashBot::Start() {
 
 bool WashBot::MissionCompleted() const { return mission && mission->Completed(); }
 
-float WashBot::MissionProgress() const {
-    if (surfaces_.empty()) return 0.0f;
-    float sum = 0.0f;
-    for (const auto& surface : surfaces_) sum += surface ? surface->completedPercentage : 0.0f;
-    return sum / static_cast<float>(surfaces_.size());
-}
+float WashBot::MissionProgress() const { return mission ? mission->Progress() : 0.0f; }
 
 std::string WashBot::Unfinished() const {
     std::string list;

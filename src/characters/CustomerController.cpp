@@ -81,7 +81,8 @@ void CustomerController::Start() {
 
 void CustomerController::Update() {
     if (currentWaypoint) WalkTowardTarget();
-    if (wt::Input::GetKeyDown(wt::Key::I)) SetWalk(true);
+    // A tester's shortcut: I starts the walk. Players never get it.
+    if (wt::Application::isDevelopmentBuild() && wt::Input::GetKeyDown(wt::Key::I)) SetWalk(true);
 }
 
 void CustomerController::WalkTowardTarget() {

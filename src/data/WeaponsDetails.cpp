@@ -1,6 +1,5 @@
 #include "data/WeaponsDetails.h"
 
-#include "data/CatalogLock.h"
 #include "data/PlayerPrefKeys.h"
 #include "platform/assets/AssetCodec.h"
 #include "platform/assets/RecordTypes.h"
@@ -10,23 +9,16 @@ namespace washtown {
 
 WT_REGISTER_RECORD(WeaponsDetails);
 
+std::string WeaponKind::Key(int id) { return PlayerPrefKeys::Weapon(id); }
+bool WeaponKind::BundleOwned() { return MyIAPManager::UnlockedAllWeapons(); }
+
 void WeaponInfo::Reflect(wt::RecordBuilder<WeaponInfo>& r) {
-    r.Field("id", &WeaponInfo::id)
-        .Field("price", &WeaponInfo::price)
-        .Field("name", &WeaponInfo::name)
-        .Field("modelPrefab", &WeaponInfo::modelPrefab)
-        .Field("locked", &WeaponInfo::locked)
-        .Field("unlockedByDefault", &WeaponInfo::unlockedByDefault)
-        .Field("sprite", &WeaponInfo::sprite)
-        .Field("pressure", &WeaponInfo::pressure)
+    ReflectItem(r);
+    r.Field("pressure", &WeaponInfo::pressure)
         .Field("accuracy", &WeaponInfo::accuracy)
         .Field("angle", &WeaponInfo::angle)
         .Field("time", &WeaponInfo::time)
         .Field("stability", &WeaponInfo::stability);
-}
-
-bool WeaponInfo::Unlocked() const {
-    return CatalogLock::Unlocked(locked, unlockedByDefault, MyIAPManager::UnlockedAllWeapons);
 }
 
 float WeaponInfo::PressurePrecentage() const { return pressure / WeaponsDetails::Max_Pressure; }
@@ -34,27 +26,5 @@ float WeaponInfo::AccuracyPercentage() const { return accuracy / WeaponsDetails:
 float WeaponInfo::AnglePrecentage() const { return angle / WeaponsDetails::Max_Angle; }
 float WeaponInfo::TimePercentage() const { return time / WeaponsDetails::Max_Time; }
 float WeaponInfo::StabilityPercentage() const { return stability / WeaponsDetails::Max_Stability; }
-
-void WeaponInfo::ReFresh() {
-    CatalogLock::ReFresh(locked, PlayerPrefKeys::Weapon(id), unlockedByDefault, MyIAPManager::UnlockedAllWeapons);
-}
-
-void WeaponInfo::UnLock() {
-    CatalogLock::SetBought(locked, PlayerPrefKeys::Weapon(id), true, unlockedByDefault, MyIAPManager::UnlockedAllWeapons);
-}
-
-void WeaponInfo::Lock() {
-    CatalogLock::SetBought(locked, PlayerPrefKeys::Weapon(id), false, unlockedByDefault, MyIAPManager::UnlockedAllWeapons);
-}
-
-void WeaponsDetails::ReFresh() {
-    for (WeaponInfo& info : details) info.ReFresh();
-}
-
-WeaponInfo* WeaponsDetails::Find(int id) {
-    for (WeaponInfo& info : details)
-        if (info.id == id) return &info;
-    return nullptr;
-}
 
 }  // namespace washtown

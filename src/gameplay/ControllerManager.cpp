@@ -1,5 +1,6 @@
 #include "gameplay/ControllerManager.h"
 
+#include "missions/Mission.h"
 #include "platform/physics/Rigidbody.h"
 #include "ui/level/TaskStatusUI.h"
 #include "washing/Shower.h"
@@ -28,9 +29,15 @@ void ControllerManager::Reflect(wt::TypeBuilder<ControllerManager>& t) {
         .Method("OnClickFlipShower", &ControllerManager::OnClickFlipShower);
 }
 
+void ControllerManager::Awake() {
+    instance = this;
+    // The running mission reports its progress every frame.
+    progressListener_ = Mission::ProgressReported().AddListener([this](float progress) { UpdateTaskProgress(progress); });
+}
+
 void ControllerManager::Start() {
-    if (toggle_Fire) toggle_Fire->onValueChanged.AddListener([this](bool isOn) { OnToggleFire(isOn); });
-    if (button_FlipShower) button_FlipShower->onClick.AddListener([this] { OnClickFlipShower(); });
+    if (toggle_Fire) fireListener_ = toggle_Fire->onValueChanged.AddListener([this](bool isOn) { OnToggleFire(isOn); });
+    if (button_FlipShower) flipListener_ = button_FlipShower->onClick.AddListener([this] { OnClickFlipShower(); });
 }
 
 void ControllerManager::UpdateTaskProgress(float progress) {

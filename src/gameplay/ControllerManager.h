@@ -48,11 +48,15 @@ public:
     wt::Ref<wt::VehicleController> activeVehicleController;
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override;
     void Start() override;
 
 private:
     wt::Routine C_StopCar(wt::Ref<wt::Rigidbody> body);
+
+    wt::ScopedConnection progressListener_;
+    wt::ScopedConnection fireListener_;
+    wt::ScopedConnection flipListener_;
 };
 
 }  // namespace washtown

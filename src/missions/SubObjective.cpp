@@ -18,6 +18,11 @@ void SubObjective::Reflect(wt::TypeBuilder<SubObjective>& t) {
         .Method("CompleteSubObjective", &SubObjective::CompleteSubObjective);
 }
 
+void SubObjective::Awake() {
+    if (Washable* surface = GetComponent<Washable>())
+        surfaceCleaned_ = surface->Events().onCleaned.AddListener([this] { CompleteSubObjective(); });
+}
+
 void SubObjective::SetSurfaceTracking(bool enabled) {
     Washable* surface = washable.get();
     if (!surface || !surface->OffScreenTarget()) return;

@@ -1,10 +1,10 @@
 #include "washing/Shower.h"
 
-#include "gameplay/GamePlayManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneManager.h"
 #include "washing/Washable.h"
+#include "washing/WashableRegistry.h"
 
 namespace washtown {
 
@@ -63,7 +63,7 @@ bool Shower::Wash() {
     const wt::Transform& nozzle = shootPoint->transform();
     wt::RaycastHit hit;
     if (!wt::Physics::Raycast(nozzle.position(), nozzle.forward(), hit)) return false;
-    Washable* surface = GamePlayManager::paintTools.Find(hit.collider);
+    Washable* surface = WashableRegistry::Of(gameObject().world()).Find(hit.collider);
     if (!surface) return false;
     return PaintSurface(*surface, hit.point, hit.normal);
 }

@@ -49,6 +49,7 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component, con
     Component& attached = *component;
     attached.owner_ = &object;
     attached.type_ = &type;
+    attached.sequence_ = nextSequence_++;
     object.components_.push_back(std::move(component));
     components_.push_back(&attached);
     Sync(attached);

@@ -12,7 +12,10 @@ namespace wt {
 
 WT_REGISTER_COMPONENT(Paintable);
 
-const std::vector<Paintable*>& Paintable::Enabled() { return EnabledList<Paintable>::Of(World::Current()).items(); }
+std::vector<Paintable*> Paintable::Enabled() {
+    auto live = EnabledList<Paintable>::Of(World::Current()).live();
+    return {live.begin(), live.end()};
+}
 
 void Paintable::OnEnable() { EnabledList<Paintable>::Of(gameObject().world()).Add(*this); }
 

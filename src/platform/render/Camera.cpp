@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/engine/EnabledList.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(Camera);
@@ -25,13 +27,14 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
 }
 
-Camera* Camera::Rendering(const World& world) {
+Camera* Camera::Rendering(World& world) {
     Camera* best = nullptr;
-    for (const Scene& scene : world.scenes())
-        for (GameObject* root : world.RootObjects(scene.handle))
-            for (Camera* camera : root->GetComponentsInChildren<Camera>())
-                if (camera->isActiveAndEnabled() && (!best || camera->depth > best->depth)) best = camera;
+    for (Camera* camera : EnabledList<Camera>::Of(world).live())
+        if (!best || camera->depth > best->depth) best = camera;
     return best;
 }
+
+void Camera::OnEnable() { Enlist(*this); }
+void Camera::OnDisable() { Delist(*this); }
 
 }  // namespace wt

@@ -20,7 +20,11 @@ public:
     glm::mat4 ProjectionMatrix(float aspect) const;
 
     // The camera the renderer uses this frame, or null.
-    static Camera* Rendering(const World& world);
+    static Camera* Rendering(World& world);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace wt

@@ -1,5 +1,6 @@
 #include "platform/render/CameraBrain.h"
 
+#include "platform/engine/EnabledList.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 
@@ -8,12 +9,7 @@ namespace wt {
 WT_REGISTER_COMPONENT(CameraBrain);
 
 void CameraBrain::LateUpdate() {
-    World& world = gameObject().world();
-    std::vector<VirtualCamera*> cameras;
-    for (const Scene& scene : world.scenes())
-        for (GameObject* root : world.RootObjects(scene.handle))
-            for (VirtualCamera* camera : root->GetComponentsInChildren<VirtualCamera>()) cameras.push_back(camera);
-    VirtualCamera* live = VirtualCamera::Live(cameras);
+    VirtualCamera* live = VirtualCamera::Live(EnabledList<VirtualCamera>::Of(gameObject().world()).items());
     live_ = live;
     if (!live) return;
     const glm::vec3 position = live->DesiredPosition();

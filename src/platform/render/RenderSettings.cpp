@@ -1,5 +1,7 @@
 #include "platform/render/RenderSettings.h"
 
+#include "platform/engine/EnabledList.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(RenderSettings);
@@ -13,5 +15,8 @@ void RenderSettings::Reflect(TypeBuilder<RenderSettings>& t) {
         .Field("fogStart", &RenderSettings::fogStart)
         .Field("fogEnd", &RenderSettings::fogEnd);
 }
+
+void RenderSettings::OnEnable() { Enlist(*this); }
+void RenderSettings::OnDisable() { Delist(*this); }
 
 }  // namespace wt

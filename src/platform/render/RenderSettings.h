@@ -17,6 +17,10 @@ public:
     glm::vec3 fogColor{0.78f, 0.85f, 0.93f};
     float fogStart = 30.0f;
     float fogEnd = 160.0f;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace wt

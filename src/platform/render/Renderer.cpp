@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/engine/EnabledList.h"
 #include "platform/engine/World.h"
 #include "platform/profiling/Profiler.h"
 #include "platform/render/Camera.h"
@@ -22,13 +23,15 @@ constexpr float kShadowDistance = 18.0f;  // the shadowed area is centred this f
 constexpr float kShadowHalfExtent = 26.0f;
 
 template <class T>
-std::vector<T*> ActiveComponents(const World& world) {
-    std::vector<T*> found;
-    for (const Scene& scene : world.scenes())
-        for (GameObject* root : world.RootObjects(scene.handle))
-            for (T* component : root->GetComponentsInChildren<T>())
-                if (component->isActiveAndEnabled()) found.push_back(component);
-    return found;
+auto Enabled(World& world) {
+    return EnabledList<T>::Of(world).live();
+}
+
+// The first enabled T, or null.
+template <class T>
+T* FirstEnabled(World& world) {
+    auto enabled = Enabled<T>(world);
+    return enabled.begin() == enabled.end() ? nullptr : *enabled.begin();
 }
 
 }  // namespace
@@ -43,8 +46,8 @@ RenderFrame Renderer::Gather() const {
     frame.height = std::max(1, size.y);
 
     const RenderSettings defaults;
-    const std::vector<RenderSettings*> settings = ActiveComponents<RenderSettings>(world_);
-    const RenderSettings& environment = settings.empty() ? defaults : *settings.front();
+    const RenderSettings* settings = FirstEnabled<RenderSettings>(world_);
+    const RenderSettings& environment = settings ? *settings : defaults;
     frame.skyColor = environment.skyColor;
     frame.horizonColor = environment.horizonColor;
     frame.ambientColor = environment.ambientColor;
@@ -61,7 +64,7 @@ RenderFrame Renderer::Gather() const {
     frame.projection = camera->ProjectionMatrix(static_cast<float>(frame.width) / static_cast<float>(frame.height));
     frame.cameraPosition = camera->transform().position();
 
-    for (MeshRenderer* renderer : ActiveComponents<MeshRenderer>(world_)) {
+    for (const MeshRenderer* renderer : Enabled<MeshRenderer>(world_)) {
         const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
         std::shared_ptr<Material> material = renderer->material();
         if (!filter || !filter->mesh || filter->mesh->indices.empty() || !material) continue;
@@ -78,9 +81,9 @@ RenderFrame Renderer::Gather() const {
 }
 
 void Renderer::GatherLight(RenderFrame& frame) const {
-    const std::vector<Light*> lights = ActiveComponents<Light>(world_);
-    if (lights.empty()) return;
-    const Light& light = *lights.front();
+    const Light* first = FirstEnabled<Light>(world_);
+    if (!first) return;
+    const Light& light = *first;
     const glm::vec3 shine = glm::normalize(light.transform().forward());
     frame.toLight = -shine;
     frame.lightColor = light.color * light.intensity;
@@ -96,7 +99,7 @@ void Renderer::GatherLight(RenderFrame& frame) const {
 }
 
 void Renderer::GatherParticles(RenderFrame& frame, const glm::vec3& right, const glm::vec3& up) const {
-    for (const ParticleSystem* system : ActiveComponents<ParticleSystem>(world_)) {
+    for (const ParticleSystem* system : Enabled<ParticleSystem>(world_)) {
         for (const ParticleSystem::Particle& p : system->particles()) {
             const float life = std::clamp(p.age / std::max(p.lifetime, 1e-4f), 0.0f, 1.0f);
             const float half = 0.5f * p.size * glm::mix(1.0f, system->endSizeScale, life);

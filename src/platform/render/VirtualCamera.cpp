@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/EnabledList.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(VirtualCamera);
@@ -19,7 +21,12 @@ void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
         .Field("fieldOfView", &VirtualCamera::fieldOfView);
 }
 
-void VirtualCamera::OnEnable() { activationStamp_ = nextActivation++; }
+void VirtualCamera::OnEnable() {
+    activationStamp_ = nextActivation++;
+    Enlist(*this);
+}
+
+void VirtualCamera::OnDisable() { Delist(*this); }
 
 glm::vec3 VirtualCamera::DesiredPosition() const {
     GameObject* target = follow.get();
@@ -44,7 +51,7 @@ glm::quat VirtualCamera::DesiredRotation(const glm::vec3& from) const {
 VirtualCamera* VirtualCamera::Live(const std::vector<VirtualCamera*>& cameras) {
     VirtualCamera* live = nullptr;
     for (VirtualCamera* camera : cameras) {
-        if (!camera->isActiveAndEnabled()) continue;
+        if (!camera->isActiveAndEnabled() || camera->destroyed()) continue;
         if (!live || camera->priority > live->priority ||
             (camera->priority == live->priority && camera->activationStamp_ > live->activationStamp_))
             live = camera;

@@ -27,11 +27,12 @@ public:
     glm::quat DesiredRotation(const glm::vec3& from) const;
 
     std::uint64_t activationStamp() const { return activationStamp_; }
-    // The live one among `cameras` (active and enabled only), or null.
+    // The live one among `cameras` (active and enabled, not destroyed), or null.
     static VirtualCamera* Live(const std::vector<VirtualCamera*>& cameras);
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::uint64_t activationStamp_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/EnabledList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiSystem.h"
 
@@ -46,5 +47,8 @@ bool Canvas::isRootCanvas() const {
 }
 
 WT_REGISTER_COMPONENT(Canvas);
+
+void Canvas::OnEnable() { Enlist(*this); }
+void Canvas::OnDisable() { Delist(*this); }
 
 }  // namespace wt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/EnabledList.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -23,10 +24,8 @@ UiRect UiSystem::safeArea() const {
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {
     std::vector<Canvas*> canvases;
-    for (const Scene& scene : world_.scenes())
-        for (GameObject* root : world_.RootObjects(scene.handle))
-            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+    for (Canvas* canvas : EnabledList<Canvas>::Of(world_).live())
+        if (canvas->isRootCanvas()) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;
