@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 

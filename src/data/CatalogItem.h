@@ -5,7 +5,7 @@
 
 #include "data/CatalogLock.h"
 #include "platform/assets/Texture.h"
-#include "platform/engine/RecordCodec.h"
+#include "platform/engine/TypeInfo.h"
 #include "platform/scene/Prefab.h"
 
 namespace washtown {

@@ -3,6 +3,7 @@
 #include "data/PlayerPrefKeys.h"
 #include "platform/assets/AssetCodec.h"
 #include "platform/assets/RecordTypes.h"
+#include "platform/engine/Reflection.h"
 #include "purchases/MyIAPManager.h"
 
 namespace washtown {
@@ -20,5 +21,7 @@ void VehicleInfo::Reflect(wt::RecordBuilder<VehicleInfo>& r) {
 float VehicleInfo::TankPercentage() const { return tank / VehicleDetails::Max_Tank; }
 float VehicleInfo::SpeedPrecentage() const { return speed / VehicleDetails::Max_Speed; }
 float VehicleInfo::AccelerationPercentage() const { return acceleration / VehicleDetails::Max_Acceleration; }
+
+void VehicleDetails::Reflect(wt::RecordBuilder<VehicleDetails>& r) { r.Field("details", &VehicleDetails::details); }
 
 }  // namespace washtown

@@ -29,7 +29,7 @@ struct VehicleDetails : Catalog<VehicleInfo> {
     static constexpr float Max_Speed = 100.0f;
     static constexpr float Max_Acceleration = 100.0f;
 
-    static void Reflect(wt::RecordBuilder<VehicleDetails>& r) { r.Field("details", &VehicleDetails::details); }
+    static void Reflect(wt::RecordBuilder<VehicleDetails>& r);
 };
 
 }  // namespace washtown

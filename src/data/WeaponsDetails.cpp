@@ -3,6 +3,7 @@
 #include "data/PlayerPrefKeys.h"
 #include "platform/assets/AssetCodec.h"
 #include "platform/assets/RecordTypes.h"
+#include "platform/engine/Reflection.h"
 #include "purchases/MyIAPManager.h"
 
 namespace washtown {
@@ -26,5 +27,7 @@ float WeaponInfo::AccuracyPercentage() const { return accuracy / WeaponsDetails:
 float WeaponInfo::AnglePrecentage() const { return angle / WeaponsDetails::Max_Angle; }
 float WeaponInfo::TimePercentage() const { return time / WeaponsDetails::Max_Time; }
 float WeaponInfo::StabilityPercentage() const { return stability / WeaponsDetails::Max_Stability; }
+
+void WeaponsDetails::Reflect(wt::RecordBuilder<WeaponsDetails>& r) { r.Field("details", &WeaponsDetails::details); }
 
 }  // namespace washtown

@@ -36,7 +36,7 @@ struct WeaponsDetails : Catalog<WeaponInfo> {
     static constexpr float Max_Time = 100.0f;
     static constexpr float Max_Stability = 100.0f;
 
-    static void Reflect(wt::RecordBuilder<WeaponsDetails>& r) { r.Field("details", &WeaponsDetails::details); }
+    static void Reflect(wt::RecordBuilder<WeaponsDetails>& r);
 };
 
 }  // namespace washtown

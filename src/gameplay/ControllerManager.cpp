@@ -1,6 +1,7 @@
 #include "gameplay/ControllerManager.h"
 
 #include "missions/Mission.h"
+#include "platform/engine/Reflection.h"
 #include "platform/physics/Rigidbody.h"
 #include "ui/level/TaskStatusUI.h"
 #include "washing/Shower.h"

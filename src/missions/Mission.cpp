@@ -8,6 +8,7 @@
 #include "data/GameSettings.h"
 #include "gameplay/ControllerManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "platform/engine/Reflection.h"
 #include "washing/Washable.h"
 
 namespace washtown {

@@ -1,5 +1,6 @@
 #include "missions/SubObjective.h"
 
+#include "platform/engine/Reflection.h"
 #include "washing/OffScreenTarget.h"
 #include "washing/Washable.h"
 #include "washing/WashingCompleteVFX.h"

@@ -1,5 +1,7 @@
 #include "washing/OffScreenTarget.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(OffScreenTarget);

@@ -1,5 +1,6 @@
 #include "washing/Shower.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneManager.h"

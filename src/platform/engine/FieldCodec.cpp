@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 void FieldContext::Fail(const std::string& message) {

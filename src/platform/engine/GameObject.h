@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Reflection.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeInfo.h"
 #include "platform/engine/Value.h"
 
 namespace wt {

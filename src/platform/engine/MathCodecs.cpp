@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Transform.h"
 
 namespace wt {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
 #include "platform/paint/MaterialCloner.h"
 #include "platform/paint/PaintBrush.h"
 #include "platform/paint/SurfaceTexture.h"

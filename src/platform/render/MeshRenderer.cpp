@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetCodec.h"
 #include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 

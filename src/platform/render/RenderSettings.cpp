@@ -1,6 +1,7 @@
 #include "platform/render/RenderSettings.h"
 
 #include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/assets/Assets.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Tags.h"
 #include "platform/scene/Prefab.h"
 

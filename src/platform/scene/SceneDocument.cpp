@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 const nlohmann::json& SceneDocument::listeners() const {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/engine/MathCodecs.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/EnabledList.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/ui/UiSystem.h"
 
 namespace wt {

@@ -1,5 +1,6 @@
 #include "platform/vehicle/VehicleController.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace wt {
