@@ -1,7 +1,6 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
-#include <ranges>
 #include <vector>
 
 #include "platform/engine/World.h"
@@ -24,11 +23,41 @@ public:
     }
     void Remove(T& item) { std::erase(items_, &item); }
 
-    // Those not destroyed: one destroyed this frame stays listed until its
-    // OnDisable at the frame's end, but no system should see it.
-    auto live() const {
-        return std::views::filter(items_, [](const T* item) { return !item->destroyed(); });
-    }
+    // Those not destroyed, in order: one destroyed this frame stays listed
+    // until its OnDisable at the frame's end, but no system should see it.
+    class Live {
+    public:
+        using Position = typename std::vector<T*>::const_iterator;
+        class Iterator {
+        public:
+            Iterator(Position at, Position end) : at_(at), end_(end) { SkipDestroyed(); }
+            T* operator*() const { return *at_; }
+            Iterator& operator++() {
+                ++at_;
+                SkipDestroyed();
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+        private:
+            void SkipDestroyed() {
+                while (at_ != end_ && (*at_)->destroyed()) ++at_;
+            }
+            Position at_;
+            Position end_;
+        };
+
+        explicit Live(const std::vector<T*>& listed) : items_(listed) {}
+        Iterator begin() const { return {items_.begin(), items_.end()}; }
+        Iterator end() const { return {items_.end(), items_.end()}; }
+        bool empty() const { return begin() == end(); }
+        // The first one, or null.
+        T* front() const { return empty() ? nullptr : *begin(); }
+
+    private:
+        const std::vector<T*>& items_;
+    };
+    Live live() const { return Live(items_); }
     // Every listed one, the destroyed-this-frame included.
     const std::vector<T*>& items() const { return items_; }
 

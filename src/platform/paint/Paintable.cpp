@@ -14,8 +14,9 @@ namespace wt {
 WT_REGISTER_COMPONENT(Paintable);
 
 std::vector<Paintable*> Paintable::Enabled() {
-    auto live = EnabledList<Paintable>::Of(World::Current()).live();
-    return {live.begin(), live.end()};
+    std::vector<Paintable*> enabled;
+    for (Paintable* paintable : EnabledList<Paintable>::Of(World::Current()).live()) enabled.push_back(paintable);
+    return enabled;
 }
 
 void Paintable::OnEnable() { EnabledList<Paintable>::Of(gameObject().world()).Add(*this); }

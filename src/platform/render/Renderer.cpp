@@ -23,15 +23,8 @@ constexpr float kShadowDistance = 18.0f;  // the shadowed area is centred this f
 constexpr float kShadowHalfExtent = 26.0f;
 
 template <class T>
-auto Enabled(World& world) {
+typename EnabledList<T>::Live Enabled(World& world) {
     return EnabledList<T>::Of(world).live();
-}
-
-// The first enabled T, or null.
-template <class T>
-T* FirstEnabled(World& world) {
-    auto enabled = Enabled<T>(world);
-    return enabled.begin() == enabled.end() ? nullptr : *enabled.begin();
 }
 
 }  // namespace
@@ -46,7 +39,7 @@ RenderFrame Renderer::Gather() const {
     frame.height = std::max(1, size.y);
 
     const RenderSettings defaults;
-    const RenderSettings* settings = FirstEnabled<RenderSettings>(world_);
+    const RenderSettings* settings = Enabled<RenderSettings>(world_).front();
     const RenderSettings& environment = settings ? *settings : defaults;
     frame.skyColor = environment.skyColor;
     frame.horizonColor = environment.horizonColor;
@@ -81,7 +74,7 @@ RenderFrame Renderer::Gather() const {
 }
 
 void Renderer::GatherLight(RenderFrame& frame) const {
-    const Light* first = FirstEnabled<Light>(world_);
+    const Light* first = Enabled<Light>(world_).front();
     if (!first) return;
     const Light& light = *first;
     const glm::vec3 shine = glm::normalize(light.transform().forward());

@@ -92,7 +92,7 @@ TEST_F(Instances, EnabledListFollowsEnableDisableAndDestruction) {
     EXPECT_EQ(list.items(), (std::vector<Listed*>{&listedA}));
 
     world.Destroy(a);
-    EXPECT_TRUE(std::ranges::empty(list.live())) << "a destroyed component is out of sight at once";
+    EXPECT_TRUE(list.live().empty()) << "a destroyed component is out of sight at once";
     Frames(1);
     EXPECT_TRUE(list.items().empty()) << "and off the list with its OnDisable";
 }
