@@ -45,7 +45,7 @@ public:
     float threshold = 0.01f;
     float multiplierHalfMud = 0.0f;
     float multiplierClean = 0.0f;
-    bool overrideChangeCounterThreshold = true;
+    bool overrideChangeCounterThreshold = true;  // an editor convenience: the game leaves the counter's threshold as the scene set it
     bool partallyCleaned = false;
     bool shouldBeCompleted = false;
     float completedPercentage = 0.0f;

@@ -30,6 +30,10 @@ bool GetKeyUp(Key key) {
 bool GetMouseButton(MouseButton button) {
     return Read(false, [&](const InputSystem& input) { return input.state.MouseHeld(button); });
 }
+bool GetPointer() {
+    const InputSystem* input = Current();
+    return input && input->state.PrimaryPointerHeld();
+}
 bool GetMouseButtonDown(MouseButton button) {
     return Read(false, [&](const InputSystem& input) { return input.state.MouseDown(button); });
 }

@@ -61,20 +61,23 @@ bool ChangeCounter::PrepareGrid(const GridKey& key, const TexelMap& map) {
     counted_.resize(cells);
     rowCounts_.assign(static_cast<std::size_t>(gridHeight_), 0);
     gathered_.resize(static_cast<std::size_t>(gridWidth_) * 4);
-    const bool masked = IsRgba8(maskTexture.get());
     area_ = 0;
     for (int gy = 0; gy < gridHeight_; ++gy) {
         for (int gx = 0; gx < gridWidth_; ++gx) {
             const int x = gx * key.step, y = gy * key.step;
             const std::size_t cell = static_cast<std::size_t>(gy) * static_cast<std::size_t>(gridWidth_) + static_cast<std::size_t>(gx);
             std::memcpy(&reference_[cell * 4], Nearest(*referenceTexture, x, y, key.width, key.height), 4);
-            const bool inside = map.covered[map.Index(x, y)] &&
-                                (!masked || Nearest(*maskTexture, x, y, key.width, key.height)[0] >= 128);
+            const bool inside = Counts(map, x, y);
             counted_[cell] = inside ? 0xFF : 0;
             area_ += inside ? 1u : 0u;
         }
     }
     return true;
+}
+
+bool ChangeCounter::Counts(const TexelMap& map, int x, int y) const {
+    if (!map.covered[map.Index(x, y)]) return false;
+    return !IsRgba8(maskTexture.get()) || Nearest(*maskTexture, x, y, map.width, map.height)[0] >= 128;
 }
 
 const std::uint8_t* ChangeCounter::SampledRow(const Texture& paint, int row) {

@@ -21,6 +21,8 @@ public:
 
     // Counts now; only rows painted since the last count are compared again.
     void Recount();
+    // Whether texel (x, y) of a paint texture laid out by `map` is counted.
+    bool Counts(const TexelMap& map, int x, int y) const;
 
     std::shared_ptr<Texture> referenceTexture;  // the state the count is measured from
     std::shared_ptr<Texture> maskTexture;       // optional: counts only where its red channel is 128 or more

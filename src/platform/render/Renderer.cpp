@@ -91,6 +91,35 @@ void Renderer::GatherLight(RenderFrame& frame) const {
     frame.lightViewProjection = box * view;
 }
 
+namespace {
+
+// The two half-axes of a particle's quad.
+std::pair<glm::vec3, glm::vec3> QuadAxes(const ParticleSystem& system, const ParticleSystem::Particle& p, float half,
+                                         const glm::vec3& eye, const glm::vec3& right, const glm::vec3& up) {
+    switch (system.shape) {
+        case ParticleShape::Stretched: {
+            const float speed = glm::length(p.velocity);
+            if (speed < 1e-4f) break;
+            const glm::vec3 along = p.velocity / speed;
+            glm::vec3 across = glm::cross(along, eye - p.position);
+            if (glm::length(across) < 1e-5f) break;  // seen end-on: a round blob is right
+            across = glm::normalize(across);
+            return {along * (half + 0.5f * speed * system.stretch), across * half};
+        }
+        case ParticleShape::Flat: {
+            const glm::vec3 normal = glm::normalize(p.facing);
+            const glm::vec3 helper = std::abs(normal.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+            const glm::vec3 first = glm::normalize(glm::cross(helper, normal));
+            return {first * half, glm::cross(normal, first) * half};
+        }
+        case ParticleShape::Billboard:
+            break;
+    }
+    return {right * half, up * half};
+}
+
+}  // namespace
+
 void Renderer::GatherParticles(RenderFrame& frame, const glm::vec3& right, const glm::vec3& up) const {
     for (const ParticleSystem* system : Enabled<ParticleSystem>(world_)) {
         for (const ParticleSystem::Particle& p : system->particles()) {
@@ -98,7 +127,7 @@ void Renderer::GatherParticles(RenderFrame& frame, const glm::vec3& right, const
             const float half = 0.5f * p.size * glm::mix(1.0f, system->endSizeScale, life);
             glm::vec4 color = system->startColor;
             color.a *= 1.0f - life;  // fade out over the particle's life
-            const glm::vec3 r = right * half, u = up * half;
+            const auto [r, u] = QuadAxes(*system, p, half, frame.cameraPosition, right, up);
             frame.billboards.push_back({p.position - r - u, {0, 0}, color});
             frame.billboards.push_back({p.position + r - u, {1, 0}, color});
             frame.billboards.push_back({p.position + r + u, {1, 1}, color});

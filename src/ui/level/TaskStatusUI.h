@@ -9,7 +9,8 @@
 namespace washtown {
 
 // The small progress panel of a running job: its icon, a fill bar and a
-// percentage, the mission's mean cleaned fraction clamped for display.
+// percentage, the mission's mean cleaned fraction clamped for display and
+// held at 99% until the job completes and the panel closes.
 class TaskStatusUI : public wt::Component {
 public:
     static void Reflect(wt::TypeBuilder<TaskStatusUI>& t);

@@ -66,6 +66,40 @@ TEST_F(RendererTest, ParticlesBecomeOneBatchOfCameraFacingQuads) {
     EXPECT_EQ(renderer.stats().drawCalls, 2);
 }
 
+// A jet's streaks lie along their flight and a wet mark lies on its surface;
+// either as a camera-facing square would read as puffs.
+TEST_F(RendererTest, ParticleShapesTurnTheirQuads) {
+    auto& spray = world.CreateObject("Spray").AddComponent<wt::ParticleSystem>();
+    spray.transform().SetPosition({0, 0, 5});
+    spray.transform().SetEulerAngles({0, 90, 0});  // shoots along +X, across the camera's view
+    spray.coneAngle = 0.0f;
+    spray.startSize = 0.1f;
+    spray.emissionRate = 600.0f;
+    const struct {
+        wt::ParticleShape shape;
+        glm::vec3 longAxis;  // where the quad's first edge points
+        float length;        // of that edge, at least
+    } cases[] = {{wt::ParticleShape::Billboard, {1, 0, 0}, 0.1f},
+                 {wt::ParticleShape::Stretched, {1, 0, 0}, 0.5f},
+                 {wt::ParticleShape::Flat, {0, 0, 1}, 0.1f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shape));
+        spray.shape = c.shape;
+        spray.stretch = 0.1f;
+        spray.Clear();
+        spray.Simulate(0.02f);
+        const wt::RenderFrame frame = renderer.Gather();
+        ASSERT_GE(frame.billboards.size(), 4u);
+        const glm::vec3 edge = frame.billboards[1].position - frame.billboards[0].position;
+        EXPECT_GE(glm::length(edge), c.length * 0.99f);
+        EXPECT_NEAR(std::abs(glm::dot(glm::normalize(edge), c.longAxis)), 1.0f, 1e-3f);
+        if (c.shape == wt::ParticleShape::Flat) {
+            const glm::vec3 other = frame.billboards[3].position - frame.billboards[0].position;
+            EXPECT_NEAR(glm::dot(other, glm::vec3(1, 0, 0)), 0.0f, 1e-4f) << "lies across its facing";
+        }
+    }
+}
+
 TEST_F(RendererTest, AScreenshotWithoutAPictureIsAnErrorLine) {
     renderer.RequestScreenshot(::testing::TempDir() + "never.png");
     Frames(1);
