@@ -43,4 +43,15 @@ void GalleryFrame(benchmark::State& state) {
 }
 BENCHMARK(GalleryFrame)->Unit(benchmark::kMicrosecond);
 
+// The same frame with the gallery inside a town of 5,000 scene objects that
+// have nothing to do with the UI: the UI's cost should not grow with them.
+void GalleryFrameInATown(benchmark::State& state) {
+    wt::World world;
+    LoadGallery(world);
+    for (int i = 0; i < 5000; ++i) world.CreateObject("House").transform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
+    world.Step(1.0f / 60.0f);
+    for (auto _ : state) world.Step(1.0f / 60.0f);
+}
+BENCHMARK(GalleryFrameInATown)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

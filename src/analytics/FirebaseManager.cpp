@@ -4,6 +4,7 @@
 
 #include "missions/TaskHandler.h"
 #include "platform/engine/EnumCodec.h"
+#include "platform/engine/Reflection.h"
 #include "platform/services/Analytics.h"
 
 namespace washtown {

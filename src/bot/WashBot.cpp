@@ -8,6 +8,7 @@
 #include "gameplay/ControllerManager.h"
 #include "missions/Mission.h"
 #include "missions/SubObjective.h"
+#include "platform/engine/Reflection.h"
 #include "platform/input/InputMap.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Collider.h"

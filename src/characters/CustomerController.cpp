@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 
@@ -81,7 +82,8 @@ void CustomerController::Start() {
 
 void CustomerController::Update() {
     if (currentWaypoint) WalkTowardTarget();
-    if (wt::Input::GetKeyDown(wt::Key::I)) SetWalk(true);
+    // A tester's shortcut: I starts the walk. Players never get it.
+    if (wt::Application::isDevelopmentBuild() && wt::Input::GetKeyDown(wt::Key::I)) SetWalk(true);
 }
 
 void CustomerController::WalkTowardTarget() {

@@ -10,13 +10,7 @@ struct PlayerConfiguration {
     bool skipDrivingForAllLevels = false;
     float skipLevelPercentage = 0.85f;
 
-    static void Reflect(wt::RecordBuilder<PlayerConfiguration>& r) {
-        r.Field("freeCoins", &PlayerConfiguration::freeCoins)
-            .Field("levelCompleteDelay", &PlayerConfiguration::levelCompleteDelay)
-            .Field("useCrosshair", &PlayerConfiguration::useCrosshair)
-            .Field("skipDrivingForAllLevels", &PlayerConfiguration::skipDrivingForAllLevels)
-            .Field("skipLevelPercentage", &PlayerConfiguration::skipLevelPercentage);
-    }
+    static void Reflect(wt::RecordBuilder<PlayerConfiguration>& r);
 };
 
 struct SettingsConfiguration {
@@ -26,13 +20,7 @@ struct SettingsConfiguration {
     float trackPadSensitivityTPS = 1.0f;
     float coinsCountingSpeed = 250.0f;  // coins per second
 
-    static void Reflect(wt::RecordBuilder<SettingsConfiguration>& r) {
-        r.Field("sound", &SettingsConfiguration::sound)
-            .Field("volume", &SettingsConfiguration::volume)
-            .Field("trackPadSensitivityFPS", &SettingsConfiguration::trackPadSensitivityFPS)
-            .Field("trackPadSensitivityTPS", &SettingsConfiguration::trackPadSensitivityTPS)
-            .Field("coinsCountingSpeed", &SettingsConfiguration::coinsCountingSpeed);
-    }
+    static void Reflect(wt::RecordBuilder<SettingsConfiguration>& r);
 };
 
 // The tuning values section.
@@ -40,9 +28,7 @@ struct Configurations {
     PlayerConfiguration playerConfig;
     SettingsConfiguration settingsConfig;
 
-    static void Reflect(wt::RecordBuilder<Configurations>& r) {
-        r.Field("playerConfig", &Configurations::playerConfig).Field("settingsConfig", &Configurations::settingsConfig);
-    }
+    static void Reflect(wt::RecordBuilder<Configurations>& r);
 };
 
 }  // namespace washtown

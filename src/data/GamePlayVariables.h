@@ -18,14 +18,7 @@ struct GamePlayVariables {
     wt::Ref<Mission> playedMission;
     int lastPlayedMissionGruopID = -1;
 
-    static void Reflect(wt::RecordBuilder<GamePlayVariables>& r) {
-        r.Field("playerPosition", &GamePlayVariables::playerPosition)
-            .Field("vehiclePosition", &GamePlayVariables::vehiclePosition)
-            .Field("playerRotation", &GamePlayVariables::playerRotation)
-            .Field("vehicleRotation", &GamePlayVariables::vehicleRotation)
-            .Field("comingFromGP", &GamePlayVariables::comingFromGP)
-            .Field("lastPlayedMissionGruopID", &GamePlayVariables::lastPlayedMissionGruopID);
-    }
+    static void Reflect(wt::RecordBuilder<GamePlayVariables>& r);
 
     void ResetVariablesAfterEachGPSession() {
         playerPosition = vehiclePosition = glm::vec3(0.0f);

@@ -4,6 +4,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/RecordTypes.h"
 #include "platform/assets/Resources.h"
+#include "platform/engine/Reflection.h"
 
 namespace washtown {
 

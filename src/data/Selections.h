@@ -12,9 +12,7 @@ struct LevelSelection {
     // a handle, so a mission gone with its scene reads as none.
     wt::Ref<Mission> taskInfo;
 
-    static void Reflect(wt::RecordBuilder<LevelSelection>& r) {
-        r.Field("themeNo", &LevelSelection::themeNo).Field("taskNo", &LevelSelection::taskNo);
-    }
+    static void Reflect(wt::RecordBuilder<LevelSelection>& r);
     void ResetSelection() {
         themeNo = 1;
         taskNo = 1;
@@ -23,13 +21,13 @@ struct LevelSelection {
 
 struct VehicleSelection {
     int vehicleID = 1;
-    static void Reflect(wt::RecordBuilder<VehicleSelection>& r) { r.Field("vehicleID", &VehicleSelection::vehicleID); }
+    static void Reflect(wt::RecordBuilder<VehicleSelection>& r);
     void ResetSelection() { vehicleID = 1; }
 };
 
 struct WeaponSelection {
     int weaponID = 1;
-    static void Reflect(wt::RecordBuilder<WeaponSelection>& r) { r.Field("weaponID", &WeaponSelection::weaponID); }
+    static void Reflect(wt::RecordBuilder<WeaponSelection>& r);
     void ResetSelection() { weaponID = 1; }
 };
 
@@ -39,11 +37,7 @@ struct Selections {
     VehicleSelection vehicleSelection;
     WeaponSelection weaponSelection;
 
-    static void Reflect(wt::RecordBuilder<Selections>& r) {
-        r.Field("levelSelection", &Selections::levelSelection)
-            .Field("vehicleSelection", &Selections::vehicleSelection)
-            .Field("weaponSelection", &Selections::weaponSelection);
-    }
+    static void Reflect(wt::RecordBuilder<Selections>& r);
     void ResetAllSelections() {
         levelSelection.ResetSelection();
         weaponSelection.ResetSelection();

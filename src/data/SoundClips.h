@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "platform/assets/AssetCodec.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Engine.h"
 
@@ -14,12 +13,7 @@ struct SoundClips {
     std::shared_ptr<wt::AudioClip> buttonClick;
     std::shared_ptr<wt::AudioClip> coinCountMusic;
 
-    static void Reflect(wt::RecordBuilder<SoundClips>& r) {
-        r.Field("menuMusic", &SoundClips::menuMusic)
-            .Field("gamePlayMusic", &SoundClips::gamePlayMusic)
-            .Field("buttonClick", &SoundClips::buttonClick)
-            .Field("coinCountMusic", &SoundClips::coinCountMusic);
-    }
+    static void Reflect(wt::RecordBuilder<SoundClips>& r);
 };
 
 }  // namespace washtown

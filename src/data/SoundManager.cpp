@@ -1,5 +1,7 @@
 #include "data/SoundManager.h"
 
+#include "platform/engine/Reflection.h"
+
 
 namespace washtown {
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/PlayerPrefKeys.h"
+#include "platform/engine/Reflection.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace washtown {

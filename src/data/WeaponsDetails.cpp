@@ -1,32 +1,25 @@
 #include "data/WeaponsDetails.h"
 
-#include "data/CatalogLock.h"
 #include "data/PlayerPrefKeys.h"
 #include "platform/assets/AssetCodec.h"
 #include "platform/assets/RecordTypes.h"
+#include "platform/engine/Reflection.h"
 #include "purchases/MyIAPManager.h"
 
 namespace washtown {
 
 WT_REGISTER_RECORD(WeaponsDetails);
 
+std::string WeaponKind::Key(int id) { return PlayerPrefKeys::Weapon(id); }
+bool WeaponKind::BundleOwned() { return MyIAPManager::UnlockedAllWeapons(); }
+
 void WeaponInfo::Reflect(wt::RecordBuilder<WeaponInfo>& r) {
-    r.Field("id", &WeaponInfo::id)
-        .Field("price", &WeaponInfo::price)
-        .Field("name", &WeaponInfo::name)
-        .Field("modelPrefab", &WeaponInfo::modelPrefab)
-        .Field("locked", &WeaponInfo::locked)
-        .Field("unlockedByDefault", &WeaponInfo::unlockedByDefault)
-        .Field("sprite", &WeaponInfo::sprite)
-        .Field("pressure", &WeaponInfo::pressure)
+    ReflectItem(r);
+    r.Field("pressure", &WeaponInfo::pressure)
         .Field("accuracy", &WeaponInfo::accuracy)
         .Field("angle", &WeaponInfo::angle)
         .Field("time", &WeaponInfo::time)
         .Field("stability", &WeaponInfo::stability);
-}
-
-bool WeaponInfo::Unlocked() const {
-    return CatalogLock::Unlocked(locked, unlockedByDefault, MyIAPManager::UnlockedAllWeapons);
 }
 
 float WeaponInfo::PressurePrecentage() const { return pressure / WeaponsDetails::Max_Pressure; }
@@ -35,26 +28,6 @@ float WeaponInfo::AnglePrecentage() const { return angle / WeaponsDetails::Max_A
 float WeaponInfo::TimePercentage() const { return time / WeaponsDetails::Max_Time; }
 float WeaponInfo::StabilityPercentage() const { return stability / WeaponsDetails::Max_Stability; }
 
-void WeaponInfo::ReFresh() {
-    CatalogLock::ReFresh(locked, PlayerPrefKeys::Weapon(id), unlockedByDefault, MyIAPManager::UnlockedAllWeapons);
-}
-
-void WeaponInfo::UnLock() {
-    CatalogLock::SetBought(locked, PlayerPrefKeys::Weapon(id), true, unlockedByDefault, MyIAPManager::UnlockedAllWeapons);
-}
-
-void WeaponInfo::Lock() {
-    CatalogLock::SetBought(locked, PlayerPrefKeys::Weapon(id), false, unlockedByDefault, MyIAPManager::UnlockedAllWeapons);
-}
-
-void WeaponsDetails::ReFresh() {
-    for (WeaponInfo& info : details) info.ReFresh();
-}
-
-WeaponInfo* WeaponsDetails::Find(int id) {
-    for (WeaponInfo& info : details)
-        if (info.id == id) return &info;
-    return nullptr;
-}
+void WeaponsDetails::Reflect(wt::RecordBuilder<WeaponsDetails>& r) { r.Field("details", &WeaponsDetails::details); }
 
 }  // namespace washtown

@@ -3,6 +3,8 @@
 #include "ads/RewardAdWait.h"
 #include "characters/CharacterContainer.h"
 #include "characters/VehicleEnterExit.h"
+#include "missions/Mission.h"
+#include "platform/engine/Reflection.h"
 #include "platform/navigation/NavigatorPlayer.h"
 #include "platform/physics/Rigidbody.h"
 #include "ui/level/TaskStatusUI.h"
@@ -47,9 +49,15 @@ wt::GameObject* ControllerManager::TpsTransform() const {
     return playerContainer ? playerContainer->PlayerTransform() : nullptr;
 }
 
+void ControllerManager::Awake() {
+    instance = this;
+    // The running mission reports its progress every frame.
+    progressListener_ = Mission::ProgressReported().AddListener([this](float progress) { UpdateTaskProgress(progress); });
+}
+
 void ControllerManager::Start() {
-    if (toggle_Fire) toggle_Fire->onValueChanged.AddListener([this](bool isOn) { OnToggleFire(isOn); });
-    if (button_FlipShower) button_FlipShower->onClick.AddListener([this] { OnClickFlipShower(); });
+    if (toggle_Fire) fireListener_ = toggle_Fire->onValueChanged.AddListener([this](bool isOn) { OnToggleFire(isOn); });
+    if (button_FlipShower) flipListener_ = button_FlipShower->onClick.AddListener([this] { OnClickFlipShower(); });
     playerTracker = &wt::GameObject::Create("Player Tracker");
     playerTracker->AddComponent<wt::NavigatorPlayer>();
     FollowWithTracker();

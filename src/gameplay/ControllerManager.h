@@ -75,7 +75,7 @@ public:
     Event events;
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -90,6 +90,10 @@ private:
     wt::Connection enteredConnection_;
     wt::Connection exitedConnection_;
     wt::Routine C_StopCar(wt::Ref<wt::Rigidbody> body);
+
+    wt::ScopedConnection progressListener_;
+    wt::ScopedConnection fireListener_;
+    wt::ScopedConnection flipListener_;
 };
 
 }  // namespace washtown

@@ -1,5 +1,7 @@
 #include "gameplay/GamePlayManager.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(GamePlayManager);

@@ -1,6 +1,6 @@
 #pragma once
-#include "gameplay/PaintToolRegistry.h"
 #include "platform/engine/Engine.h"
+#include "washing/WashableRegistry.h"
 
 namespace washtown {
 
@@ -15,8 +15,8 @@ public:
     };
 
     static inline wt::InstanceOf<GamePlayManager> instance;
-    // Every washable surface by its collider, for the whole process.
-    static inline PaintToolRegistry paintTools;
+    // Every washable surface of the running world by its collider.
+    static WashableRegistry& paintTools() { return WashableRegistry::Of(wt::World::Current()); }
 
     void StopNavigation() { navigating = false; }
     Event& Events() { return events; }

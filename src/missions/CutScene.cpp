@@ -1,5 +1,7 @@
 #include "missions/CutScene.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(CutScene);
@@ -17,16 +19,9 @@ void CutScene::Start() {
         wt::Log::Error("CutScene on '" + gameObject().path() + "' has no TimelinePlayer");
         return;
     }
-    wt::Ref<CutScene> self(this);
-    playableDirector->played.AddListener([self] {
-        if (self) self->events.onCutsceneBegin.Invoke();
-    });
-    playableDirector->paused.AddListener([self] {
-        if (self) self->events.onCutscenePause.Invoke();
-    });
-    playableDirector->stopped.AddListener([self] {
-        if (self) self->events.onCutsceneEnded.Invoke();
-    });
+    directorListeners_.emplace_back(playableDirector->played.AddListener([this] { events.onCutsceneBegin.Invoke(); }));
+    directorListeners_.emplace_back(playableDirector->paused.AddListener([this] { events.onCutscenePause.Invoke(); }));
+    directorListeners_.emplace_back(playableDirector->stopped.AddListener([this] { events.onCutsceneEnded.Invoke(); }));
 }
 
 void CutScene::Skip() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/timeline/TimelinePlayer.h"
 
@@ -25,6 +27,9 @@ public:
 protected:
     void Awake() override { playableDirector = GetComponent<wt::TimelinePlayer>(); }
     void Start() override;
+
+private:
+    std::vector<wt::ScopedConnection> directorListeners_;
 };
 
 }  // namespace washtown

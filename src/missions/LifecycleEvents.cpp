@@ -1,5 +1,7 @@
 #include "missions/LifecycleEvents.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(LifecycleEvents);

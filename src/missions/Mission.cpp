@@ -8,6 +8,7 @@
 #include "data/GameSettings.h"
 #include "gameplay/ControllerManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "platform/engine/Reflection.h"
 #include "washing/OffScreenTarget.h"
 #include "washing/Washable.h"
 
@@ -55,14 +56,12 @@ void Mission::Awake() {
     if (primaryObjsContainer)
         for (Objective* objective : primaryObjsContainer->GetComponentsInChildren<Objective>(true))
             objectives.emplace_back(objective);
+    objectiveListeners_.clear();
     for (auto& objective : objectives)
-        objective->events.onObjectiveComplete.AddListener([self] {
-            if (self) self->CheckStatus();
-        });
+        objectiveListeners_.emplace_back(objective->events.onObjectiveComplete.AddListener([this] { CheckStatus(); }));
     if (!objectives.empty())
-        objectives.front()->events.onObjectiveComplete.AddListener([self] {
-            if (self) self->OnFirstObjectiveComplete();
-        });
+        objectiveListeners_.emplace_back(
+            objectives.front()->events.onObjectiveComplete.AddListener([this] { OnFirstObjectiveComplete(); }));
     else
         wt::Log::Error("Mission '" + gameObject().path() + "' has no objectives");
     washables.clear();
@@ -122,9 +121,16 @@ float Mission::Progress() {
 void Mission::Update() {
     if (debug_Complete && !completed) CompleteMission(true);
     if (!started) return;
-    const float progress = Progress();
-    if (ControllerManager::instance) ControllerManager::instance->UpdateTaskProgress(progress);
+    ProgressReported().Invoke(Progress());
 }
+
+namespace {
+struct ProgressChannel {
+    wt::GameEvent<float> reported;
+};
+}  // namespace
+
+wt::GameEvent<float>& Mission::ProgressReported() { return wt::WorldState<ProgressChannel>().reported; }
 
 void Mission::CheckStatus() {
     if (debug_Complete) return;

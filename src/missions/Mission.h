@@ -48,6 +48,9 @@ public:
     void MarkAsNotCompleted();
     // The mean cleaned fraction of the surfaces collected on creation; 0 without any.
     float Progress();
+    // Raised every frame by each started, enabled mission of the running
+    // world with its progress; the controller manager listens.
+    static wt::GameEvent<float>& ProgressReported();
 
     std::vector<wt::Ref<Objective>> objectives;
     std::vector<wt::Ref<Washable>> washables;
@@ -73,6 +76,7 @@ private:
     void OnFirstObjectiveComplete();
     wt::GameObject* FirstLevelObject() const;
     bool warnedWithoutSurfaces_ = false;
+    std::vector<wt::ScopedConnection> objectiveListeners_;
 };
 
 }  // namespace washtown

@@ -2,6 +2,7 @@
 
 #include "data/PlayerPrefKeys.h"
 #include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace washtown {
@@ -26,5 +27,12 @@ void MissionDetail::MarkAsNotCompleted() {
 }
 
 void MissionDetail::ReFresh() { completed = wt::PrefsStore::GetInt(PlayerPrefKeys::Level(id), 0) == 1; }
+
+void Dialogue::Reflect(wt::RecordBuilder<Dialogue>& r) {
+    r.Field("actorName", &Dialogue::actorName).Field("dialogue", &Dialogue::dialogue);
+
+}
+
+void Conversation::Reflect(wt::RecordBuilder<Conversation>& r) { r.Field("dialogues", &Conversation::dialogues); }
 
 }  // namespace washtown

@@ -12,14 +12,12 @@ namespace washtown {
 struct Dialogue {
     Enums::Actor actorName = Enums::Actor::Player;
     std::string dialogue;
-    static void Reflect(wt::RecordBuilder<Dialogue>& r) {
-        r.Field("actorName", &Dialogue::actorName).Field("dialogue", &Dialogue::dialogue);
-    }
+    static void Reflect(wt::RecordBuilder<Dialogue>& r);
 };
 
 struct Conversation {
     std::vector<Dialogue> dialogues;
-    static void Reflect(wt::RecordBuilder<Conversation>& r) { r.Field("dialogues", &Conversation::dialogues); }
+    static void Reflect(wt::RecordBuilder<Conversation>& r);
 };
 
 // A mission's presentation data and its cached persisted completion ("Level_" + id).

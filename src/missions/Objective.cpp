@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/Reflection.h"
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(Objective);
@@ -24,12 +26,10 @@ void Objective::Start() {
         wt::Log::Warning("Objective '" + gameObject().path() + "' has no subObjContainer");
         return;
     }
-    wt::Ref<Objective> self(this);
+    subObjectiveListeners_.clear();
     for (SubObjective* sub : subObjContainer->GetComponentsInChildren<SubObjective>(true)) {
         subObjectives.emplace_back(sub);
-        sub->events.onSubObjectiveComplete.AddListener([self] {
-            if (self) self->CheckStatus();
-        });
+        subObjectiveListeners_.emplace_back(sub->events.onSubObjectiveComplete.AddListener([this] { CheckStatus(); }));
     }
 }
 

@@ -36,6 +36,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    std::vector<wt::ScopedConnection> subObjectiveListeners_;
 };
 
 }  // namespace washtown

@@ -1,5 +1,6 @@
 #include "missions/SubObjective.h"
 
+#include "platform/engine/Reflection.h"
 #include "washing/OffScreenTarget.h"
 #include "washing/Washable.h"
 #include "washing/WashingCompleteVFX.h"
@@ -16,6 +17,11 @@ void SubObjective::Reflect(wt::TypeBuilder<SubObjective>& t) {
         .Field("washable", &SubObjective::washable)
         .Method("Init", &SubObjective::Init)
         .Method("CompleteSubObjective", &SubObjective::CompleteSubObjective);
+}
+
+void SubObjective::Awake() {
+    if (Washable* surface = GetComponent<Washable>())
+        surfaceCleaned_ = surface->Events().onCleaned.AddListener([this] { CompleteSubObjective(); });
 }
 
 // A surface cleaned before its step of the job began is not marked again

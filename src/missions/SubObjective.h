@@ -29,9 +29,15 @@ public:
     bool completed = false;
     wt::Ref<Washable> washable;
 
+protected:
+    // Completes when the surface on its own object is clean.
+    void Awake() override;
+
 private:
     // The surface's marker and paintable follow the sub-objective when it has a marker.
     void SetSurfaceTracking(bool enabled);
+
+    wt::ScopedConnection surfaceCleaned_;
 };
 
 }  // namespace washtown

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "missions/DoNotDestroyOnLoad.h"
+#include "platform/engine/Reflection.h"
 
 namespace washtown {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "gameplay/ControllerManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "platform/engine/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/vehicle/VehicleController.h"
 

@@ -7,6 +7,7 @@
 #include "analytics/FirebaseManager.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/VirtualCurrency.h"
+#include "platform/engine/Reflection.h"
 #include "platform/prefs/PrefsStore.h"
 #include "purchases/IAPManager.h"
 

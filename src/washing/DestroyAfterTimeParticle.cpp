@@ -1,5 +1,7 @@
 #include "washing/DestroyAfterTimeParticle.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(DestroyAfterTimeParticle);

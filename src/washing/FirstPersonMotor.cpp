@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Reflection.h"
 #include "washing/Easy_FPS_Input.h"
 
 namespace washtown {

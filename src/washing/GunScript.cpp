@@ -1,6 +1,7 @@
 #include "washing/GunScript.h"
 
 #include "gameplay/ControllerManager.h"
+#include "platform/engine/Reflection.h"
 #include "washing/Shower.h"
 
 namespace washtown {

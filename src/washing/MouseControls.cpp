@@ -1,5 +1,6 @@
 #include "washing/MouseControls.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/input/Input.h"
 
 namespace washtown {

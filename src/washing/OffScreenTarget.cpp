@@ -4,6 +4,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/engine/Reflection.h"
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(OffScreenTarget);

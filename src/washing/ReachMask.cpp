@@ -6,6 +6,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 #include "platform/paint/ChangeCounter.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"

@@ -1,5 +1,6 @@
 #include "washing/Rotation.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "gameplay/GamePlayManager.h"
+#include "platform/engine/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneManager.h"
 #include "washing/Washable.h"
+#include "washing/WashableRegistry.h"
 
 namespace washtown {
 
@@ -124,7 +125,7 @@ bool Shower::Wash() {
 }
 
 bool Shower::PaintHit(const wt::RaycastHit& hit) {
-    Washable* surface = GamePlayManager::paintTools.Find(hit.collider);
+    Washable* surface = WashableRegistry::Of(gameObject().world()).Find(hit.collider);
     return surface && PaintSurface(*surface, hit.point, hit.normal);
 }
 

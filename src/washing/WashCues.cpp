@@ -5,8 +5,9 @@
 
 #include "data/SoundManager.h"
 #include "missions/Mission.h"
-#include "platform/assets/AssetCodec.h"
 #include "missions/SubObjective.h"
+#include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 #include "platform/render/MeshRenderer.h"
 #include "washing/Washable.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "gameplay/GamePlayManager.h"
-#include "missions/SubObjective.h"
 #include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 #include "washing/OffScreenTarget.h"
+#include "washing/WashableRegistry.h"
 
 namespace washtown {
 
@@ -33,6 +33,7 @@ void Washable::Reflect(wt::TypeBuilder<Washable>& t) {
         .Field("partallyCleaned", &Washable::partallyCleaned)
         .Field("shouldBeCompleted", &Washable::shouldBeCompleted)
         .Field("completedPercentage", &Washable::completedPercentage)
+        .Event("events.onCleaned", &Washable::events, &Event::onCleaned)
         .Method("Init", &Washable::Init)
         .Method("ResetWashable", &Washable::ResetWashable);
 }
@@ -48,20 +49,17 @@ void Washable::Awake() {
     changeCounter = GetComponent<wt::ChangeCounter>();
     matCloner = GetComponent<wt::MaterialCloner>();
     if (!offScreenTarget) offScreenTarget = GetComponent<washtown::OffScreenTarget>();
-    GamePlayManager::paintTools.Add(*this);
+    WashableRegistry::Of(gameObject().world()).Add(*this);
     if (changeCounter) changeCounter->SetEnabled(false);
 }
 
 void Washable::Start() {
     if (!changeCounter) return;
-    wt::Ref<Washable> self(this);
-    changeCounter->onTextureChange.AddListener([self] {
-        if (self) self->Evaluate();
-    });
+    counterListener_ = changeCounter->onTextureChange.AddListener([this] { Evaluate(); });
 }
 
 // Entries of destroyed surfaces leave the registry, so nothing touches them later.
-void Washable::OnDestroy() { GamePlayManager::paintTools.Remove(*this); }
+void Washable::OnDestroy() { WashableRegistry::Of(gameObject().world()).Remove(*this); }
 
 // A texture missing from the scene data keeps the current look instead of
 // blanking the surface (a blank surface has nothing to paint over).
@@ -100,7 +98,7 @@ void Washable::Evaluate() {
     }
     if (remaining <= threshold) {
         shouldBeCompleted = true;
-        if (auto* sub = GetComponent<SubObjective>()) sub->CompleteSubObjective();
+        events.onCleaned.Invoke();
         if (auto* target = GetComponent<washtown::OffScreenTarget>()) target->SetEnabled(false);
         SetSurfaceTexture(fullCleanTexture);
     }

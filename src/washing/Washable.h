@@ -13,16 +13,21 @@ namespace washtown {
 class OffScreenTarget;
 
 // One dirty surface: turns its change counter's count into a cleaned
-// fraction, optionally through a half-mud stage first, and completes the
-// sub-objective on its object once clean.
+// fraction, optionally through a half-mud stage first, and announces when it
+// is clean (the sub-objective on its object completes on that).
 class Washable : public wt::Component {
 public:
+    struct Event {
+        wt::GameEvent<> onCleaned;
+    };
+
     static void Reflect(wt::TypeBuilder<Washable>& t);
 
     // The tool the spray must use now.
     wt::PaintSphere* PaintTool() const;
     washtown::OffScreenTarget* OffScreenTarget() const;
     wt::Paintable* Paintable() const { return paintable.get(); }
+    Event& Events() { return events; }
 
     void Init();
     void ResetWashable();
@@ -44,6 +49,7 @@ public:
     bool partallyCleaned = false;
     bool shouldBeCompleted = false;
     float completedPercentage = 0.0f;
+    Event events;
 
 protected:
     void Awake() override;
@@ -53,6 +59,8 @@ protected:
 private:
     void Evaluate();
     void SetSurfaceTexture(const std::shared_ptr<wt::Texture>& texture);
+
+    wt::ScopedConnection counterListener_;
 };
 
 }  // namespace washtown

@@ -1,5 +1,6 @@
 #include "washing/WasherKeys.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 
 namespace washtown {
 

@@ -12,7 +12,7 @@ using Catalogs = PrefsFixture;
 VehicleInfo Vehicle(int id, bool byDefault = false) {
     VehicleInfo info;
     info.id = id;
-    info.unlockByDefaut = byDefault;
+    info.unlockedByDefault = byDefault;
     return info;
 }
 

@@ -166,14 +166,14 @@ TEST_F(MissionFlow, MissionWithoutSurfacesReportsZeroWithOneWarning) {
 
 TEST_F(MissionFlow, DestroyedSurfacesLeaveTheRegistry) {
     Build(2);
-    const std::size_t before = GamePlayManager::paintTools.size();
+    const std::size_t before = GamePlayManager::paintTools().size();
     const wt::Collider* collider = surfaces_[0].object->GetComponent<wt::Collider>();
-    ASSERT_EQ(GamePlayManager::paintTools.Find(collider), surfaces_[0].washable);
+    ASSERT_EQ(GamePlayManager::paintTools().Find(collider), surfaces_[0].washable);
     world.Destroy(*surfaces_[0].object);
     Frames(1);
-    EXPECT_EQ(GamePlayManager::paintTools.size(), before - 1);
+    EXPECT_EQ(GamePlayManager::paintTools().size(), before - 1);
     int visited = 0;
-    GamePlayManager::paintTools.ForEach([&](Washable&) { ++visited; });
+    GamePlayManager::paintTools().ForEach([&](Washable&) { ++visited; });
     EXPECT_EQ(visited, static_cast<int>(before - 1));
 }
 

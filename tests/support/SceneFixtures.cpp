@@ -2,6 +2,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/assets/RecordTypes.h"
+#include "platform/engine/Reflection.h"
 #include "platform/scene/BuildList.h"
 
 namespace washtown::testing {

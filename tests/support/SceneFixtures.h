@@ -9,6 +9,7 @@
 #include "platform/assets/Material.h"
 #include "platform/assets/Mesh.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Reflection.h"
 #include "platform/scene/Prefab.h"
 #include "support/HeadlessWorld.h"
 

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 namespace {
 

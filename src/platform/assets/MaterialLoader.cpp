@@ -3,6 +3,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/Material.h"
 #include "platform/engine/MathCodecs.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/assets/PrimitiveMesh.h"
 #include "platform/engine/ListCodec.h"
 #include "platform/engine/MathCodecs.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/assets/MeshFactory.h"
 #include "platform/engine/MathCodecs.h"
 #include "platform/engine/RecordCodec.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 namespace {

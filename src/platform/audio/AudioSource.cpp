@@ -4,6 +4,7 @@
 
 #include "platform/assets/AssetCodec.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 

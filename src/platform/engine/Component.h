@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     Transform& transform() const;
     const std::string& name() const;
     const TypeInfo& type() const { return *type_; }
+    // The order its world attached it in: earlier components have smaller numbers.
+    std::uint64_t sequence() const { return sequence_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -79,6 +82,7 @@ public:
 private:
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    std::uint64_t sequence_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;

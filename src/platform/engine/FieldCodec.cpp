@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 void FieldContext::Fail(const std::string& message) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Reflection.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeInfo.h"
 #include "platform/engine/Value.h"
 
 namespace wt {
@@ -27,9 +27,6 @@ public:
 
     World& world() const { return world_; }
     int scene() const { return scene_; }
-    // Rises with every object the world creates; root objects of a scene are
-    // listed in this order.
-    std::uint64_t creationOrder() const { return creationOrder_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
@@ -139,7 +136,6 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int scene_;
-    std::uint64_t creationOrder_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
     Transform transform_{*this};

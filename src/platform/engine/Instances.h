@@ -20,9 +20,10 @@ public:
     // The registered instance of T, or null once its object is destroyed.
     template <class T>
     T* Get() const {
-        const auto found = instances_.find(typeid(T));
-        return found == instances_.end() ? nullptr : static_cast<T*>(Object::Find(found->second));
+        return static_cast<T*>(Find(typeid(T)));
     }
+    // The registered instance of a type, or null.
+    Object* Find(std::type_index type) const;
 
     // Registers `instance` as T's, replacing any earlier one.
     template <class T>
@@ -64,15 +65,15 @@ private:
 Instances& CurrentInstances();
 Instances* TryCurrentInstances();
 
+// The current world's registered instance of a type; null without a world.
+Object* FindCurrentInstance(std::type_index type);
+
 // A named face over the current world's instance of T, for the game's static
 // `instance` members: it holds nothing itself, so two worlds never share one.
 template <class T>
 class InstanceOf {
 public:
-    T* get() const {
-        const Instances* instances = TryCurrentInstances();
-        return instances ? instances->Get<T>() : nullptr;
-    }
+    T* get() const { return static_cast<T*>(FindCurrentInstance(typeid(T))); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

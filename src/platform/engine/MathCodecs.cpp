@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Transform.h"
 
 namespace wt {

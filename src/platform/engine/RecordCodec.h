@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/FieldCodec.h"
@@ -26,6 +27,13 @@ public:
             },
             [member](const R& r) { return FieldCodec<M>::Write(r.*member); }});
         return *this;
+    }
+
+    // A field a base class declares, listed as this record's own.
+    template <class M, class B>
+        requires(std::is_base_of_v<B, R> && !std::is_same_v<B, R>)
+    RecordBuilder& Field(std::string name, M B::*member) {
+        return Field(std::move(name), static_cast<M R::*>(member));
     }
 
     static const std::vector<FieldEntry>& Fields() {

@@ -41,7 +41,6 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     const int scene = parent ? parent->gameObject().scene() : activeScene_;
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), scene));
     GameObject& object = *objects_.back();
-    object.creationOrder_ = nextCreationOrder_++;
     if (parent) Reparent(object.transform_, parent, false);
     return object;
 }
@@ -50,6 +49,7 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component, con
     Component& attached = *component;
     attached.owner_ = &object;
     attached.type_ = &type;
+    attached.sequence_ = nextSequence_++;
     object.components_.push_back(std::move(component));
     components_.push_back(&attached);
     Sync(attached);

@@ -125,7 +125,7 @@ private:
     int activeScene_ = 0;
     int persistentScene_ = 0;
     int nextSceneHandle_ = 1;
-    std::uint64_t nextCreationOrder_ = 1;
+    std::uint64_t nextSequence_ = 1;
     int lifecycleSuspended_ = 0;
     bool quitRequested_ = false;
     bool quitNotified_ = false;

@@ -9,59 +9,54 @@ const InputSystem* Current() {
     World* world = World::TryCurrent();
     return world ? world->GetSystem<InputSystem>() : nullptr;
 }
+
+// What `read` finds in the current world's input, or `absent` without one.
+template <class R, class F>
+R Read(R absent, F&& read) {
+    const InputSystem* input = Current();
+    return input ? read(*input) : absent;
+}
 }  // namespace
 
 bool GetKey(Key key) {
-    const InputSystem* input = Current();
-    return input && input->state.KeyHeld(key);
+    return Read(false, [&](const InputSystem& input) { return input.state.KeyHeld(key); });
 }
 bool GetKeyDown(Key key) {
-    const InputSystem* input = Current();
-    return input && input->state.KeyDown(key);
+    return Read(false, [&](const InputSystem& input) { return input.state.KeyDown(key); });
 }
 bool GetKeyUp(Key key) {
-    const InputSystem* input = Current();
-    return input && input->state.KeyUp(key);
+    return Read(false, [&](const InputSystem& input) { return input.state.KeyUp(key); });
 }
 bool GetMouseButton(MouseButton button) {
-    const InputSystem* input = Current();
-    return input && input->state.MouseHeld(button);
+    return Read(false, [&](const InputSystem& input) { return input.state.MouseHeld(button); });
 }
 bool GetPointer() {
     const InputSystem* input = Current();
     return input && input->state.PrimaryPointerHeld();
 }
 bool GetMouseButtonDown(MouseButton button) {
-    const InputSystem* input = Current();
-    return input && input->state.MouseDown(button);
+    return Read(false, [&](const InputSystem& input) { return input.state.MouseDown(button); });
 }
 bool GetMouseButtonUp(MouseButton button) {
-    const InputSystem* input = Current();
-    return input && input->state.MouseUp(button);
+    return Read(false, [&](const InputSystem& input) { return input.state.MouseUp(button); });
 }
 glm::vec2 mousePosition() {
-    const InputSystem* input = Current();
-    return input ? input->state.pointer() : glm::vec2(0.0f);
+    return Read(glm::vec2(0.0f), [&](const InputSystem& input) { return input.state.pointer(); });
 }
 float GetAxis(std::string_view name) {
-    const InputSystem* input = Current();
-    return input ? input->GetAxis(name) : 0.0f;
+    return Read(0.0f, [&](const InputSystem& input) { return input.GetAxis(name); });
 }
 float GetAxisRaw(std::string_view name) {
-    const InputSystem* input = Current();
-    return input ? input->GetAxisRaw(name) : 0.0f;
+    return Read(0.0f, [&](const InputSystem& input) { return input.GetAxisRaw(name); });
 }
 bool GetButton(std::string_view name) {
-    const InputSystem* input = Current();
-    return input && input->GetButton(name);
+    return Read(false, [&](const InputSystem& input) { return input.GetButton(name); });
 }
 bool GetButtonDown(std::string_view name) {
-    const InputSystem* input = Current();
-    return input && input->GetButtonDown(name);
+    return Read(false, [&](const InputSystem& input) { return input.GetButtonDown(name); });
 }
 bool GetButtonUp(std::string_view name) {
-    const InputSystem* input = Current();
-    return input && input->GetButtonUp(name);
+    return Read(false, [&](const InputSystem& input) { return input.GetButtonUp(name); });
 }
 
 void SetCursorLocked(bool locked) {

@@ -1,5 +1,6 @@
 #include "platform/input/TouchButton.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/input/InputSystem.h"
 
 namespace wt {

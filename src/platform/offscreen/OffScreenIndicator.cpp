@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Reflection.h"
 #include "platform/offscreen/ScreenProjection.h"
 #include "platform/render/Camera.h"
 

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 #include "platform/paint/PaintKernels.h"
 
 namespace wt {

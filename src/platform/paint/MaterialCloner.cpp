@@ -1,5 +1,6 @@
 #include "platform/paint/MaterialCloner.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/paint/SurfaceTexture.h"
 #include "platform/render/MeshRenderer.h"
 

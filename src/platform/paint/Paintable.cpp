@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
 #include "platform/paint/MaterialCloner.h"
 #include "platform/paint/PaintBrush.h"
 #include "platform/paint/SurfaceTexture.h"
@@ -12,7 +13,11 @@ namespace wt {
 
 WT_REGISTER_COMPONENT(Paintable);
 
-const std::vector<Paintable*>& Paintable::Enabled() { return EnabledList<Paintable>::Of(World::Current()).items(); }
+std::vector<Paintable*> Paintable::Enabled() {
+    std::vector<Paintable*> enabled;
+    for (Paintable* paintable : EnabledList<Paintable>::Of(World::Current()).live()) enabled.push_back(paintable);
+    return enabled;
+}
 
 void Paintable::OnEnable() { EnabledList<Paintable>::Of(gameObject().world()).Add(*this); }
 

@@ -1,5 +1,6 @@
 #include "platform/physics/BoxCollider.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/physics/BulletTypes.h"
 
 namespace wt {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/Reflection.h"
 #include "platform/physics/BulletTypes.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"

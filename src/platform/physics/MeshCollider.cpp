@@ -1,6 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 
 #include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 #include "platform/physics/BulletTypes.h"
 
 namespace wt {

@@ -1,5 +1,6 @@
 #include "platform/physics/Rigidbody.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/physics/BulletTypes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 
@@ -27,15 +28,14 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
 }
 
-void Camera::OnEnable() { EnabledList<Camera>::Of(gameObject().world()).Add(*this); }
-
-void Camera::OnDisable() { EnabledList<Camera>::Of(gameObject().world()).Remove(*this); }
-
 Camera* Camera::Rendering(World& world) {
     Camera* best = nullptr;
-    for (Camera* camera : EnabledList<Camera>::Of(world))
-        if (camera->isActiveAndEnabled() && (!best || camera->depth > best->depth)) best = camera;
+    for (Camera* camera : EnabledList<Camera>::Of(world).live())
+        if (!best || camera->depth > best->depth) best = camera;
     return best;
 }
+
+void Camera::OnEnable() { Enlist(*this); }
+void Camera::OnDisable() { Delist(*this); }
 
 }  // namespace wt

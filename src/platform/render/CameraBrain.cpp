@@ -1,6 +1,7 @@
 #include "platform/render/CameraBrain.h"
 
 #include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 

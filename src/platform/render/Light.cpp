@@ -1,5 +1,8 @@
 #include "platform/render/Light.h"
 
+#include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(Light);
@@ -10,5 +13,8 @@ void Light::Reflect(TypeBuilder<Light>& t) {
         .Field("shadows", &Light::shadows)
         .Field("shadowStrength", &Light::shadowStrength);
 }
+
+void Light::OnEnable() { Enlist(*this); }
+void Light::OnDisable() { Delist(*this); }
 
 }  // namespace wt

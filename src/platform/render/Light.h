@@ -15,6 +15,10 @@ public:
     float intensity = 1.0f;
     bool shadows = true;
     float shadowStrength = 0.6f;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace wt

@@ -1,6 +1,8 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/assets/AssetCodec.h"
+#include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 
@@ -14,5 +16,8 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
         .Field("castShadows", &MeshRenderer::castShadows)
         .Field("receiveShadows", &MeshRenderer::receiveShadows);
 }
+
+void MeshRenderer::OnEnable() { Enlist(*this); }
+void MeshRenderer::OnDisable() { Delist(*this); }
 
 }  // namespace wt

@@ -28,6 +28,10 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { materials.assign(1, std::move(material)); }
     bool castShadows = true;
     bool receiveShadows = true;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace wt

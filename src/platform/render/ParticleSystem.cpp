@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(ParticleSystem);
@@ -29,9 +32,12 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
 }
 
 void ParticleSystem::OnEnable() {
+    Enlist(*this);
     if (playOnAwake && !started_) Play();
     started_ = true;
 }
+
+void ParticleSystem::OnDisable() { Delist(*this); }
 
 void ParticleSystem::Play() {
     if (playing_) return;

@@ -1,5 +1,8 @@
 #include "platform/render/RenderSettings.h"
 
+#include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(RenderSettings);
@@ -15,5 +18,8 @@ void RenderSettings::Reflect(TypeBuilder<RenderSettings>& t) {
         .Field("shadowQuality", &RenderSettings::shadowQuality)
         .Field("renderScale", &RenderSettings::renderScale);
 }
+
+void RenderSettings::OnEnable() { Enlist(*this); }
+void RenderSettings::OnDisable() { Delist(*this); }
 
 }  // namespace wt

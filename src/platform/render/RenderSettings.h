@@ -22,6 +22,10 @@ public:
     ShadowQuality shadowQuality = ShadowQuality::High;
     // Share of the window's resolution the scene is drawn at, then scaled up; the UI stays sharp.
     float renderScale = 1.0f;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace wt

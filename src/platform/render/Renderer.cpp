@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/engine/EnabledList.h"
 #include "platform/engine/World.h"
 #include "platform/profiling/Profiler.h"
 #include "platform/render/Camera.h"
@@ -22,13 +23,8 @@ constexpr float kShadowDistance = 18.0f;  // the shadowed area is centred this f
 constexpr float kShadowHalfExtent = 26.0f;
 
 template <class T>
-std::vector<T*> ActiveComponents(const World& world) {
-    std::vector<T*> found;
-    for (const Scene& scene : world.scenes())
-        for (GameObject* root : world.RootObjects(scene.handle))
-            for (T* component : root->GetComponentsInChildren<T>())
-                if (component->isActiveAndEnabled()) found.push_back(component);
-    return found;
+typename EnabledList<T>::Live Enabled(World& world) {
+    return EnabledList<T>::Of(world).live();
 }
 
 }  // namespace
@@ -43,8 +39,8 @@ RenderFrame Renderer::Gather() const {
     frame.height = std::max(1, size.y);
 
     const RenderSettings defaults;
-    const std::vector<RenderSettings*> settings = ActiveComponents<RenderSettings>(world_);
-    const RenderSettings& environment = settings.empty() ? defaults : *settings.front();
+    const RenderSettings* settings = Enabled<RenderSettings>(world_).front();
+    const RenderSettings& environment = settings ? *settings : defaults;
     frame.skyColor = environment.skyColor;
     frame.horizonColor = environment.horizonColor;
     frame.ambientColor = environment.ambientColor;
@@ -63,7 +59,7 @@ RenderFrame Renderer::Gather() const {
     frame.projection = camera->ProjectionMatrix(static_cast<float>(frame.width) / static_cast<float>(frame.height));
     frame.cameraPosition = camera->transform().position();
 
-    for (MeshRenderer* renderer : ActiveComponents<MeshRenderer>(world_)) {
+    for (const MeshRenderer* renderer : Enabled<MeshRenderer>(world_)) {
         const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
         std::shared_ptr<Material> material = renderer->material();
         if (!filter || !filter->mesh || filter->mesh->indices.empty() || !material) continue;
@@ -80,9 +76,9 @@ RenderFrame Renderer::Gather() const {
 }
 
 void Renderer::GatherLight(RenderFrame& frame) const {
-    const std::vector<Light*> lights = ActiveComponents<Light>(world_);
-    if (lights.empty()) return;
-    const Light& light = *lights.front();
+    const Light* first = Enabled<Light>(world_).front();
+    if (!first) return;
+    const Light& light = *first;
     const glm::vec3 shine = glm::normalize(light.transform().forward());
     frame.toLight = -shine;
     frame.lightColor = light.color * light.intensity;
@@ -127,7 +123,7 @@ std::pair<glm::vec3, glm::vec3> QuadAxes(const ParticleSystem& system, const Par
 }  // namespace
 
 void Renderer::GatherParticles(RenderFrame& frame, const glm::vec3& right, const glm::vec3& up) const {
-    for (const ParticleSystem* system : ActiveComponents<ParticleSystem>(world_)) {
+    for (const ParticleSystem* system : Enabled<ParticleSystem>(world_)) {
         for (const ParticleSystem::Particle& p : system->particles()) {
             const float life = std::clamp(p.age / std::max(p.lifetime, 1e-4f), 0.0f, 1.0f);
             const float half = 0.5f * p.size * glm::mix(1.0f, system->endSizeScale, life);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/EnabledList.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 
@@ -23,10 +24,10 @@ void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
 
 void VirtualCamera::OnEnable() {
     activationStamp_ = nextActivation++;
-    EnabledList<VirtualCamera>::Of(gameObject().world()).Add(*this);
+    Enlist(*this);
 }
 
-void VirtualCamera::OnDisable() { EnabledList<VirtualCamera>::Of(gameObject().world()).Remove(*this); }
+void VirtualCamera::OnDisable() { Delist(*this); }
 
 glm::vec3 VirtualCamera::DesiredPosition() const {
     GameObject* target = follow.get();
@@ -51,7 +52,7 @@ glm::quat VirtualCamera::DesiredRotation(const glm::vec3& from) const {
 VirtualCamera* VirtualCamera::Live(const std::vector<VirtualCamera*>& cameras) {
     VirtualCamera* live = nullptr;
     for (VirtualCamera* camera : cameras) {
-        if (!camera->isActiveAndEnabled()) continue;
+        if (!camera->isActiveAndEnabled() || camera->destroyed()) continue;
         if (!live || camera->priority > live->priority ||
             (camera->priority == live->priority && camera->activationStamp_ > live->activationStamp_))
             live = camera;

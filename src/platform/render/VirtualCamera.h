@@ -30,7 +30,7 @@ public:
     virtual glm::quat DesiredRotation(const glm::vec3& from) const;
 
     std::uint64_t activationStamp() const { return activationStamp_; }
-    // The live one among `cameras` (active and enabled only), or null.
+    // The live one among `cameras` (active and enabled, not destroyed), or null.
     static VirtualCamera* Live(const std::vector<VirtualCamera*>& cameras);
 
 protected:

@@ -7,6 +7,7 @@
 #include "platform/assets/Mesh.h"
 #include "platform/assets/RecordTypes.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/Reflection.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/DataChecks.h"
 #include "platform/scene/Prefab.h"

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/Assets.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 namespace {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/assets/Assets.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Tags.h"
 #include "platform/scene/Prefab.h"
 

@@ -6,6 +6,8 @@
 
 #include "platform/engine/FieldCodec.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 const nlohmann::json& SceneDocument::listeners() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/MathCodecs.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(TimelinePlayer);

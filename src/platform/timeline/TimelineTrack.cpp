@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 void TimelineKey::Reflect(RecordBuilder<TimelineKey>& r) {

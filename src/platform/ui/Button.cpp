@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/engine/World.h"
 
 namespace wt {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/EnabledList.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/ui/UiSystem.h"
 
 namespace wt {
@@ -51,5 +52,8 @@ bool Canvas::isRootCanvas() const {
 }
 
 WT_REGISTER_COMPONENT(Canvas);
+
+void Canvas::OnEnable() { Enlist(*this); }
+void Canvas::OnDisable() { Delist(*this); }
 
 }  // namespace wt

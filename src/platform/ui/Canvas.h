@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/TypeInfo.h"
 #include "platform/ui/UiGeometry.h"
 
 namespace wt {

@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 void Graphic::Reflect(TypeBuilder<Graphic>& t) {

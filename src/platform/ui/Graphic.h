@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/TypeInfo.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/UiGeometry.h"
 

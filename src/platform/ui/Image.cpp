@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/ui/RectTransform.h"
 
 namespace wt {
@@ -74,5 +75,8 @@ void LayoutGroup::Arrange() {
 
 WT_REGISTER_COMPONENT(VerticalLayoutGroup);
 WT_REGISTER_COMPONENT(HorizontalLayoutGroup);
+
+void VerticalLayoutGroup::Reflect(TypeBuilder<VerticalLayoutGroup>& t) { t.Base<LayoutGroup>(); }
+void HorizontalLayoutGroup::Reflect(TypeBuilder<HorizontalLayoutGroup>& t) { t.Base<LayoutGroup>(); }
 
 }  // namespace wt

@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/TypeInfo.h"
 #include "platform/ui/Alignment.h"
 
 namespace wt {
@@ -37,13 +37,13 @@ private:
 
 class VerticalLayoutGroup : public LayoutGroup {
 public:
-    static void Reflect(TypeBuilder<VerticalLayoutGroup>& t) { t.Base<LayoutGroup>(); }
+    static void Reflect(TypeBuilder<VerticalLayoutGroup>& t);
     VerticalLayoutGroup() : LayoutGroup(1) {}
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
-    static void Reflect(TypeBuilder<HorizontalLayoutGroup>& t) { t.Base<LayoutGroup>(); }
+    static void Reflect(TypeBuilder<HorizontalLayoutGroup>& t);
     HorizontalLayoutGroup() : LayoutGroup(0) {}
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/Component.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/TypeInfo.h"
 
 namespace wt {
 

@@ -1,6 +1,7 @@
 #include "platform/ui/ScreenMarkers.h"
 
 #include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLayout.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 void Toggle::Reflect(TypeBuilder<Toggle>& t) {

@@ -19,7 +19,7 @@ class World;
 // The screen-space UI of one world: the screen size and safe area the
 // canvases scale to, pointer input (queued by the input layer, handled at
 // the start of the next frame) and the draw list a renderer draws. Canvases
-// draw by sorting order, then in scene order; inside a canvas, in hierarchy
+// draw by sorting order, then in the order they were made; inside a canvas, in hierarchy
 // order, so later siblings cover earlier ones and take hits first.
 class UiSystem final : public FrameSystem, public ScreenOverlay {
 public:

@@ -2,6 +2,7 @@
 
 #include "data/GameSettings.h"
 #include "data/SoundManager.h"
+#include "platform/engine/Reflection.h"
 #include "platform/ui/Button.h"
 
 namespace washtown {

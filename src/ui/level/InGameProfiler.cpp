@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/engine/Reflection.h"
+
 namespace washtown {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/engine/Reflection.h"
 #include "platform/ui/UiSystem.h"
 
 namespace washtown {

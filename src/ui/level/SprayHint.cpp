@@ -1,6 +1,7 @@
 #include "ui/level/SprayHint.h"
 
 #include "data/PlayerPrefKeys.h"
+#include "platform/engine/Reflection.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace washtown {

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "missions/Mission.h"
-#include "platform/assets/AssetCodec.h"
 #include "missions/SubObjective.h"
+#include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 #include "platform/ui/RectTransform.h"
 #include "washing/Washable.h"
 
@@ -122,6 +123,10 @@ void TaskChecklistUI::Refresh() {
             label->color = done ? wt::Color{0.8f, 1.0f, 0.85f, 1.0f} : wt::Color{1.0f, 1.0f, 1.0f, 1.0f};
         }
     }
+}
+
+void ChecklistEntry::Reflect(wt::RecordBuilder<ChecklistEntry>& r) {
+    r.Field("label", &ChecklistEntry::label).Field("surfaces", &ChecklistEntry::surfaces);
 }
 
 }  // namespace washtown

@@ -16,9 +16,7 @@ class Washable;
 
 // One line of the checklist: a part of the job and the surfaces it is made of.
 struct ChecklistEntry {
-    static void Reflect(wt::RecordBuilder<ChecklistEntry>& r) {
-        r.Field("label", &ChecklistEntry::label).Field("surfaces", &ChecklistEntry::surfaces);
-    }
+    static void Reflect(wt::RecordBuilder<ChecklistEntry>& r);
     std::string label;
     std::vector<wt::Ref<Washable>> surfaces;
 };

@@ -1,5 +1,7 @@
 #include "ui/level/TimedBanner.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(TimedBanner);

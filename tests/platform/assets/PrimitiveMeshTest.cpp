@@ -7,6 +7,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/MeshFactory.h"
 #include "platform/assets/PrimitiveMesh.h"
+#include "platform/engine/Reflection.h"
 #include "support/SceneFixtures.h"
 
 namespace washtown::testing {

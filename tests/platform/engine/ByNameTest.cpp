@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Reflection.h"
 #include "support/HeadlessWorld.h"
 
 namespace washtown::testing {

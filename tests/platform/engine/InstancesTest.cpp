@@ -82,18 +82,19 @@ TEST_F(Instances, EnabledListFollowsEnableDisableAndDestruction) {
     Listed& listedA = a.AddComponent<Listed>();
     Listed& listedB = b.AddComponent<Listed>();
     const auto& list = wt::EnabledList<Listed>::Of(world);
-    EXPECT_EQ(list.items(), (std::vector<Listed*>{&listedA, &listedB})) << "in the order enabled";
+    EXPECT_EQ(list.items(), (std::vector<Listed*>{&listedA, &listedB}));
 
     a.SetActive(false);
     EXPECT_EQ(list.items(), (std::vector<Listed*>{&listedB}));
     a.SetActive(true);
-    EXPECT_EQ(list.items(), (std::vector<Listed*>{&listedB, &listedA}));
+    EXPECT_EQ(list.items(), (std::vector<Listed*>{&listedA, &listedB})) << "enabling again keeps the attach order";
     listedB.SetEnabled(false);
     EXPECT_EQ(list.items(), (std::vector<Listed*>{&listedA}));
 
     world.Destroy(a);
+    EXPECT_TRUE(list.live().empty()) << "a destroyed component is out of sight at once";
     Frames(1);
-    EXPECT_TRUE(list.empty()) << "a destroyed component leaves with its OnDisable";
+    EXPECT_TRUE(list.items().empty()) << "and off the list with its OnDisable";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/engine/Reflection.h"
 #include "platform/scene/SceneBuilder.h"
 #include "support/SceneFixtures.h"
 

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Reflection.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/TouchButton.h"
 #include "platform/input/TouchJoystick.h"

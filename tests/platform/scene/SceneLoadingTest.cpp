@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/Resources.h"
+#include "platform/engine/Reflection.h"
 #include "platform/scene/SceneManager.h"
 #include "support/SceneFixtures.h"
 

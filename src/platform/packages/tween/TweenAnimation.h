@@ -9,7 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameEvent.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/TypeInfo.h"
 #include "platform/packages/tween/Ease.h"
 
 namespace wt {

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/ControllerManager.h"
+#include "missions/Mission.h"
+#include "platform/paint/ShowerMode.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "support/HeadlessWorld.h"
+
+namespace washtown::testing {
+namespace {
+
+// The manager's controls live on in their own objects; the manager must not.
+class ControllerControls : public HeadlessWorld {
+protected:
+    ControllerControls() {
+        fire = &world.CreateObject("Toggle_Fire").AddComponent<wt::Toggle>();
+        flip = &world.CreateObject("Button_FlipShower").AddComponent<wt::Button>();
+        manager = &world.CreateObject("[Controller Manager]").AddComponent<ControllerManager>();
+        manager->toggle_Fire = fire;
+        manager->button_FlipShower = flip;
+        Frames(1);
+    }
+
+    wt::Toggle* fire = nullptr;
+    wt::Button* flip = nullptr;
+    ControllerManager* manager = nullptr;
+};
+
+TEST_F(ControllerControls, ReachTheManagerWhileItLivesAndNothingAfterIt) {
+    fire->SetIsOn(true);
+    flip->Press();
+    EXPECT_TRUE(manager->toggleFire);
+    EXPECT_EQ(wt::PaintSettings::showerMode(), wt::ShowerMode::Vertical);
+    Mission::ProgressReported().Invoke(0.4f);
+    EXPECT_FLOAT_EQ(manager->taskProgress, 0.4f);
+
+    world.Destroy(manager->gameObject());
+    Frames(1);
+    fire->SetIsOn(false);
+    flip->Press();
+    Mission::ProgressReported().Invoke(0.9f);
+    EXPECT_EQ(wt::PaintSettings::showerMode(), wt::ShowerMode::Vertical) << "no flip from a manager that is gone";
+    EXPECT_EQ(Mission::ProgressReported().listenerCount(), 0);
+}
+
+}  // namespace
+}  // namespace washtown::testing
