@@ -3,6 +3,7 @@
 #include "ads/RewardedVideoAdPopupUI.h"
 #include "ads/TessaroSDK.h"
 #include "data/VirtualCurrency.h"
+#include "platform/engine/Reflection.h"
 #include "purchases/MyIAPManager.h"
 
 namespace washtown {

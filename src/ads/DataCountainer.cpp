@@ -1,5 +1,7 @@
 #include "ads/DataCountainer.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace washtown {
 
 void DataCountainer::Reflect(wt::RecordBuilder<DataCountainer>& r) {

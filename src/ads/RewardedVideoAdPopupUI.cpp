@@ -4,6 +4,7 @@
 #include "ads/TessaroSDK.h"
 #include "data/SoundManager.h"
 #include "gameplay/ControllerManager.h"
+#include "platform/engine/Reflection.h"
 #include "platform/packages/tween/TweenAnimation.h"
 
 namespace washtown {

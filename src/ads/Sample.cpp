@@ -1,6 +1,7 @@
 #include "ads/Sample.h"
 
 #include "ads/TessaroSDK.h"
+#include "platform/engine/Reflection.h"
 
 namespace washtown {
 

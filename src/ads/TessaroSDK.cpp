@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analytics/FirebaseManager.h"
+#include "platform/engine/Reflection.h"
 #include "purchases/MyIAPManager.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/services/MediationNetwork.h"

@@ -7,6 +7,7 @@
 #include "characters/CarEnterTrigger.h"
 #include "characters/VehicleEnterExit.h"
 #include "gameplay/ControllerManager.h"
+#include "platform/engine/Reflection.h"
 #include "platform/input/InputSystem.h"
 #include "platform/navigation/RoadNavigator.h"
 #include "platform/thirdperson/ThirdPersonController.h"

@@ -2,6 +2,7 @@
 
 #include "characters/VehicleEnterExit.h"
 #include "gameplay/ControllerManager.h"
+#include "platform/engine/Reflection.h"
 
 namespace washtown {
 

@@ -1,5 +1,7 @@
 #include "characters/Player.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(Player);

@@ -1,5 +1,6 @@
 #include "characters/ThirdPersonInput.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/input/Input.h"
 
 namespace washtown {

@@ -2,6 +2,7 @@
 
 #include "characters/CarEnterTrigger.h"
 #include "gameplay/ControllerManager.h"
+#include "platform/engine/Reflection.h"
 #include "platform/enterexit/EnterExit.h"
 
 namespace washtown {

@@ -1,5 +1,6 @@
 #include "characters/VehicleKeys.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 

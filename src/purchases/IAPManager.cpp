@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/EnumCodec.h"
+#include "platform/engine/Reflection.h"
 
 namespace washtown {
 

@@ -1,5 +1,6 @@
 #include "platform/enterexit/EnterExitPlayer.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/enterexit/EnterExitVehicle.h"
 #include "platform/render/MeshRenderer.h"
 

@@ -1,5 +1,6 @@
 #include "platform/enterexit/EnterExitVehicle.h"
 
+#include "platform/engine/Reflection.h"
 #include "platform/enterexit/EnterExitPlayer.h"
 
 namespace wt {

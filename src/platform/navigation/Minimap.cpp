@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/Reflection.h"
 #include "platform/navigation/MapIcon.h"
 #include "platform/navigation/NavigatorPlayer.h"
 #include "platform/navigation/RoadNavigator.h"

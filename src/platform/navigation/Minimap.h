@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/engine/Ref.h"
 #include "platform/ui/Graphic.h"
 
 namespace wt {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Reflection.h"
 #include "platform/navigation/NavigatorPlayer.h"
 #include "platform/navigation/RoadSurface.h"
 

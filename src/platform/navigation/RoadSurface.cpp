@@ -1,5 +1,7 @@
 #include "platform/navigation/RoadSurface.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(RoadSurface);

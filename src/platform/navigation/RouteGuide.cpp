@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 #include "platform/navigation/RoadNavigator.h"
 
 namespace wt {

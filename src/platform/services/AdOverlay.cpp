@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/engine/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/services/AdScreen.h"
 #include "platform/ui/Canvas.h"

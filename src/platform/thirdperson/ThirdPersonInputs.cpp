@@ -1,5 +1,7 @@
 #include "platform/thirdperson/ThirdPersonInputs.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 void ThirdPersonInputs::Reflect(TypeBuilder<ThirdPersonInputs>& t) {

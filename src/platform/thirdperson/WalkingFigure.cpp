@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/animation/Animator.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ListCodec.h"
+#include "platform/engine/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 

@@ -41,10 +41,6 @@ UiGeometry Canvas::RootGeometry() const {
 
 void Canvas::Awake() { UiSystem::Of(gameObject().world()); }
 
-void Canvas::OnEnable() { EnabledList<Canvas>::Of(gameObject().world()).Add(*this); }
-
-void Canvas::OnDisable() { EnabledList<Canvas>::Of(gameObject().world()).Remove(*this); }
-
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
         if (t->gameObject().GetComponent<Canvas>()) return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/Reflection.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/vehicle/VehicleController.h"

@@ -1,5 +1,7 @@
 #include "platform/vehicle/VehicleWheel.h"
 
+#include "platform/engine/Reflection.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(VehicleWheel);
