@@ -156,9 +156,9 @@ std::optional<WashBot::Plan> WashBot::PlanFor(Washable& surface) const {
     const glm::vec3 eye = AimOrigin();
     for (const DirtyPatch& patch : patches)
         if (Sees(eye, patch.position, surface))
-            return Plan{&surface, patch.position, std::nullopt};
+            return Plan{&surface, patch.position, std::nullopt, std::nullopt};
     for (const DirtyPatch& patch : patches)
-        if (auto spot = SpotSeeing(surface, patch.position)) return Plan{&surface, patch.position, spot};
+        if (auto spot = SpotSeeing(surface, patch.position)) return Plan{&surface, patch.position, spot, std::nullopt};
     return std::nullopt;
 }
 
