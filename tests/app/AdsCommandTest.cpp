@@ -21,7 +21,7 @@ TEST(AdsCommand, PrintsWhatTheSandboxRunRecordedAndRefusesBadArguments) {
     std::filesystem::create_directories(dir);
     EXPECT_EQ(RunExecutable("ads --data-dir " + dir.string()).exitCode, 1) << "nothing recorded yet";
 
-    ASSERT_EQ(RunExecutable("--headless --scene AdsSandbox --frames 30 --data-dir " + dir.string()).exitCode, 0);
+    ASSERT_EQ(RunExecutable("--headless --dev --scene AdsSandbox --frames 30 --data-dir " + dir.string()).exitCode, 0);
     const ExecutableRun all = RunExecutable("ads --data-dir " + dir.string());
     ASSERT_EQ(all.exitCode, 0) << all.output;
     EXPECT_NE(all.output.find("direct\tinterstitial\tsandbox-direct-interstitial-test\trequest\t0\t"), std::string::npos)
