@@ -14,6 +14,7 @@ struct Mesh {
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
+    std::vector<glm::vec4> colors;       // per vertex, multiplies the material; empty reads as white
     std::vector<std::uint32_t> indices;  // three per triangle
     std::uint64_t version = 1;           // bumped on every change, so GPU copies can follow
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/Assets.h"
+#include "platform/assets/Model.h"
 #include "platform/assets/RecordTypes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Material.h"
@@ -26,6 +27,7 @@ public:
         for (const std::string& path : Assets::List("prefabs", ".json")) CheckPrefab(path);
         for (const std::string& path : Assets::List("materials", ".json")) CheckLoads<Material>(path);
         for (const std::string& path : Assets::List("meshes", ".json")) CheckLoads<Mesh>(path);
+        for (const std::string& path : Assets::List("models", ".glb")) CheckLoads<Model>(path);
         for (const std::string& path : Assets::List("textures", ".png")) CheckLoads<Texture>(path);
         for (const char* extension : {".wav", ".ogg"})
             for (const std::string& path : Assets::List("audio", extension)) CheckLoads<AudioClip>(path);

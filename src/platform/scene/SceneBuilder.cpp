@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/engine/Tags.h"
+#include "platform/scene/ModelInstance.h"
 #include "platform/scene/Prefab.h"
 
 namespace wt {
@@ -29,7 +30,10 @@ public:
     }
 
     SceneBuildResult Build() {
-        for (const auto& entry : document_.objects()) CreateObject(entry);
+        for (const auto& entry : document_.objects())
+            if (!entry.contains("node")) CreateObject(entry);
+        for (const auto& entry : document_.objects())
+            if (entry.contains("node")) FindModelPart(entry);
         for (const auto& entry : document_.objects()) PlaceObject(entry);
         for (const auto& entry : document_.objects()) AddComponents(entry);
         context_.ResolveReferences();
@@ -58,6 +62,8 @@ private:
         GameObject* object = nullptr;
         if (entry.contains("prefab")) {
             object = InstantiatePrefab(entry);
+        } else if (entry.contains("model")) {
+            object = InstantiateModel(entry);
         } else {
             std::string name = "GameObject";
             ReadOptional(entry, "name", name, "#" + std::to_string(id));
@@ -86,6 +92,31 @@ private:
         return built.roots.empty() ? nullptr : built.roots.front();
     }
 
+    GameObject* InstantiateModel(const nlohmann::json& entry) {
+        std::shared_ptr<Model> model;
+        ReadOptional(entry, "model", model, "#" + std::to_string(entry["id"].get<int>()));
+        return model ? &BuildModel(world_, *model, scene_, parent_) : nullptr;
+    }
+
+    // {"parent": ID, "node": "Body/Bonnet"} names an object a model built
+    // under that parent, so scene data can add components to a model's parts.
+    void FindModelPart(const nlohmann::json& entry) {
+        const int id = entry["id"].get<int>();
+        const std::string where = "#" + std::to_string(id);
+        if (!entry["node"].is_string()) return Fail(where, "node", "expected the name of a model's node");
+        const std::string node = entry["node"].get<std::string>();
+        if (!entry.contains("parent") || entry["parent"].is_null())
+            return Fail(where, "node", "a model's node '" + node + "' needs the model's object as \"parent\"");
+        auto parent = objects_.find(entry["parent"].get<int>());
+        if (parent == objects_.end())
+            return Fail(where, "parent", "object " + std::to_string(entry["parent"].get<int>()) +
+                                             " was not built before this node of it");
+        Transform* part = parent->second->transform().Find(node);
+        if (!part) return Fail(parent->second->path(), "node", "no node '" + node + "' under this object");
+        ApplyObjectSettings(entry, part->gameObject());
+        objects_[id] = &part->gameObject();
+    }
+
     void ApplyObjectSettings(const nlohmann::json& entry, GameObject& object) {
         std::string name = object.name();
         ReadOptional(entry, "name", name, object.name());
@@ -112,7 +143,7 @@ private:
 
     void PlaceObject(const nlohmann::json& entry) {
         auto object = objects_.find(entry["id"].get<int>());
-        if (object == objects_.end()) return;
+        if (object == objects_.end() || entry.contains("node")) return;
         if (!entry.contains("parent") || entry["parent"].is_null()) {
             result_.roots.push_back(object->second);
             return;

@@ -359,14 +359,17 @@ GlRenderBackend::GpuMesh& GlRenderBackend::MeshOnGpu(const std::shared_ptr<Mesh>
             glGenBuffers(1, &gpu.vertexBuffer);
             glGenBuffers(1, &gpu.indexBuffer);
         }
-        // Interleaved position, normal, uv; missing normals or uvs read as zero.
+        // Interleaved position, normal, uv, colour; missing normals or uvs read
+        // as zero, missing colours as white.
+        constexpr std::size_t kFloats = 12;
         std::vector<float> vertices;
-        vertices.reserve(cpu.positions.size() * 8);
+        vertices.reserve(cpu.positions.size() * kFloats);
         for (std::size_t i = 0; i < cpu.positions.size(); ++i) {
             const glm::vec3 n = i < cpu.normals.size() ? cpu.normals[i] : glm::vec3(0, 1, 0);
             const glm::vec2 uv = i < cpu.uvs.size() ? cpu.uvs[i] : glm::vec2(0.0f);
+            const glm::vec4 c = i < cpu.colors.size() ? cpu.colors[i] : glm::vec4(1.0f);
             vertices.insert(vertices.end(), {cpu.positions[i].x, cpu.positions[i].y, cpu.positions[i].z, n.x, n.y, n.z,
-                                             uv.x, uv.y});
+                                             uv.x, uv.y, c.r, c.g, c.b, c.a});
         }
         glBindVertexArray(gpu.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
@@ -375,13 +378,15 @@ GlRenderBackend::GpuMesh& GlRenderBackend::MeshOnGpu(const std::shared_ptr<Mesh>
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cpu.indices.size() * sizeof(std::uint32_t)),
                      cpu.indices.data(), GL_STATIC_DRAW);
-        const GLsizei stride = 8 * sizeof(float);
+        const GLsizei stride = kFloats * sizeof(float);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(6 * sizeof(float)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(8 * sizeof(float)));
         glBindVertexArray(0);
         gpu.indexCount = static_cast<int>(cpu.indices.size());
     });
