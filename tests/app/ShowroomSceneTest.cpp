@@ -31,7 +31,7 @@ TEST_F(ShowroomScene, LoadsFromTheShippedAssetsWithoutALogLine) {
     int wheels = 0;
     for (const wt::MeshRenderer* part : car->GetComponentsInChildren<wt::MeshRenderer>()) {
         EXPECT_TRUE(part->material() && part->GetComponent<wt::MeshFilter>()->mesh) << part->gameObject().path();
-        if (part->name() == "Wheel") ++wheels;
+        if (part->name().ends_with(" wheel")) ++wheels;
     }
     EXPECT_EQ(wheels, 4);
 }

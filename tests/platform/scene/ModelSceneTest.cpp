@@ -71,6 +71,28 @@ TEST_F(ModelScenes, AModelBuildsItsNodesAndSceneDataReachesItsParts) {
     EXPECT_EQ(zoo->other.get(), &part->gameObject());
 }
 
+TEST_F(ModelScenes, SceneDataSetsTheModelsOwnComponentsAndMayGatherPartsElsewhere) {
+    WriteFile("materials/Mud.json", R"({"floats": {"_FresnelPower": 2}})");
+    const auto built = Build(R"({"objects": [
+        {"id": 1, "name": "Car", "model": "models/Car.glb", "position": [10, 0, 0]},
+        {"id": 2, "name": "Task", "position": [0, 5, 0]},
+        {"id": 3, "parent": 2, "of": 1, "node": "Root/Part",
+         "components": [{"type": "MeshRenderer", "fields": {"materials": ["materials/Mud.json"]}}, {"type": "MeshRenderer"}]}]})");
+    ASSERT_TRUE(built.errors.empty()) << Errors(built);
+    wt::GameObject* task = world.Find("Task");
+    ASSERT_TRUE(task);
+    ASSERT_EQ(task->transform().childCount(), 1);
+    wt::Transform& part = *task->transform().GetChild(0);
+    EXPECT_EQ(part.gameObject().name(), "Part");
+    EXPECT_EQ(world.Find("Car")->transform().Find("Root")->childCount(), 0) << "moved, not copied";
+    const glm::vec3 placed = part.position();
+    EXPECT_NEAR(placed.x, 9.0f, 1e-4f) << "it keeps its place in the world";
+    EXPECT_NEAR(placed.y, 2.0f, 1e-4f);
+    const auto renderers = part.gameObject().GetComponents<wt::MeshRenderer>();
+    ASSERT_EQ(renderers.size(), 2u) << "the model's renderer took the first entry; the second is a new one";
+    EXPECT_EQ(renderers[0]->material()->name, "materials/Mud.json");
+}
+
 TEST_F(ModelScenes, APrefabMayBeAModelWithComponentsOnItsParts) {
     WriteFile("prefabs/Car.json", R"({"objects": [
         {"id": 1, "model": "models/Car.glb"},
