@@ -88,6 +88,31 @@ struct GlbBuilder {
         b.gltf["scene"] = 0;
         return b;
     }
+
+    // The triangle skinned to a bone "Bone" under "Root" (all three vertices
+    // follow it fully), with two clips: "Walking" slides the bone from x = 0
+    // to x = 1 over a second, "Idle" holds it at y = 2.
+    static GlbBuilder SkinnedTriangle() {
+        GlbBuilder b = Triangle();
+        auto& attributes = b.gltf["meshes"][0]["primitives"][0]["attributes"];
+        attributes["JOINTS_0"] = b.Add(std::vector<std::uint8_t>(12, 0), 5121, "VEC4", 4);
+        attributes["WEIGHTS_0"] = b.AddFloats({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, "VEC4", 4);
+        b.gltf["nodes"][0]["children"] = {1, 2};
+        b.gltf["nodes"][1]["skin"] = 0;
+        b.gltf["nodes"].push_back({{"name", "Bone"}});
+        const int identity = b.AddFloats({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, "MAT4", 16);
+        b.gltf["skins"] = {{{"joints", {2}}, {"inverseBindMatrices", identity}}};
+        const int times = b.AddFloats({0, 1}, "SCALAR", 1);
+        const int slide = b.AddFloats({0, 0, 0, 1, 0, 0}, "VEC3", 3);
+        const int hold = b.AddFloats({0, 2, 0, 0, 2, 0}, "VEC3", 3);
+        auto clip = [&](const char* name, int values) {
+            return nlohmann::json{{"name", name},
+                                  {"samplers", {{{"input", times}, {"output", values}, {"interpolation", "LINEAR"}}}},
+                                  {"channels", {{{"sampler", 0}, {"target", {{"node", 2}, {"path", "translation"}}}}}}};
+        };
+        b.gltf["animations"] = {clip("Walking", slide), clip("Idle", hold)};
+        return b;
+    }
 };
 
 }  // namespace washtown::testing

@@ -9,13 +9,17 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import kit  # noqa: E402
+import people  # noqa: E402
+import props  # noqa: E402
 import vehicles  # noqa: E402
 import washers  # noqa: E402
 
 MODELS = {}
-for module in (vehicles, washers):
+for module in (vehicles, washers, people, props):
     for spec in module.ALL:
-        MODELS[spec.name] = lambda module=module, spec=spec: module.build(spec)
+        # A prop carries its own build; the others are specs of their module's build.
+        own = getattr(spec, "build", None)
+        MODELS[spec.name] = own if callable(own) else (lambda module=module, spec=spec: module.build(spec))
 
 
 def main():
@@ -26,7 +30,7 @@ def main():
     for name in names:
         kit.reset()
         MODELS[name]()
-        kit.export(out / (name + ".glb"))
+        kit.export(out / (name + ".glb"), animations=name.startswith("Person"))
         print("model:", out / (name + ".glb"))
 
 

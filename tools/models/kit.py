@@ -308,5 +308,5 @@ def export(path, animations=False):
         export_animations=animations,
         export_skins=animations,
         export_morph=False,
-        export_force_sampling=animations,
+        export_force_sampling=False,
     )

@@ -15,7 +15,7 @@ import kit
 
 class Spec:
     def __init__(self, name, colour, width, body, cabin, bonnet, roof, door, wheel_radius, axles, track,
-                 cabin_width=None, cabin_taper=0.86, bed=None, pillars=()):
+                 cabin_width=None, cabin_taper=0.86, bed=None, pillars=(), cargo=None):
         self.name = name
         self.colour = colour
         self.width = width
@@ -30,6 +30,7 @@ class Spec:
         self.cabin_width = cabin_width or width - 0.1
         self.cabin_taper = cabin_taper
         self.bed = bed                # pickup: (rear forward, front forward, floor height)
+        self.cargo = cargo            # truck: (rear forward, front forward, top) of the cargo box
         self.pillars = pillars        # (rear forward, front forward) of each body-coloured pillar between windows
 
 
@@ -197,8 +198,19 @@ def windows(spec, parent):
     return obj
 
 
+def cargo_box(spec):
+    rear, front, top = spec.cargo
+    bottom = top_height(spec.body, (rear + front) / 2) - 0.02
+    obj = kit.box("Cargo box", (spec.width + 0.1, front - rear, top - bottom), (0, -(rear + front) / 2, (top + bottom) / 2),
+                  kit.paint("white"), None, round_by=0.05)
+    kit.drop_faces(obj, kit.facing_down)
+    kit.unwrap(obj)
+
+
 def build(spec):
     b = body(spec)
+    if spec.cargo:
+        cargo_box(spec)
     bonnet(spec, None)
     roof(spec, None)
     windows(spec, None)
@@ -262,4 +274,11 @@ SUV = Spec(
     bonnet=(1.22, 2.05), roof=(-1.95, 0.38, 1.81), door=(-0.75, 1.05, 0.5, 1.14),
     wheel_radius=0.42, axles=(-1.5, 1.48), track=1.7, cabin_taper=0.9)
 
-ALL = [HATCHBACK, SEDAN, PICKUP, VAN, SPORTS, SUV]
+TRUCK = Spec(
+    name="Truck", colour="blue", width=2.2,
+    body=[(-3.6, 0.5), (3.1, 0.5), (3.22, 0.7), (3.2, 1.2), (3.0, 1.3), (1.9, 1.32), (-3.6, 1.32)],
+    cabin=[(1.6, 1.28), (3.0, 1.28), (2.85, 2.3), (2.55, 2.5), (1.6, 2.5)],
+    bonnet=(2.0, 2.95), roof=(1.65, 2.5, 2.49), door=(1.95, 2.8, 0.7, 1.3),
+    wheel_radius=0.5, axles=(-2.3, 2.2), track=1.86, cabin_width=2.1, cabin_taper=0.97, cargo=(-3.6, 1.45, 3.3))
+
+ALL = [HATCHBACK, SEDAN, PICKUP, VAN, SPORTS, SUV, TRUCK]

@@ -11,6 +11,7 @@
 #include <limits>
 #include <cstring>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <tiny_gltf.h>
@@ -33,6 +34,10 @@ glm::vec4 LinearToSrgb(const glm::vec4& linear) {
 
 glm::vec3 Mirrored(glm::vec3 v) { return {-v.x, v.y, v.z}; }
 glm::quat Mirrored(const glm::quat& q) { return {q.w, q.x, -q.y, -q.z}; }
+glm::mat4 Mirrored(const glm::mat4& m) {
+    const glm::mat4 flip = glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f));
+    return flip * m * flip;
+}
 
 void MirrorMesh(Mesh& mesh) {
     for (glm::vec3& p : mesh.positions) p = Mirrored(p);
@@ -83,6 +88,10 @@ public:
         for (std::size_t i = 0; i < gltf_.nodes.size() && ok(); ++i)
             model->nodes.push_back(ReadNode(static_cast<int>(i)));
         if (ok()) LinkNodes(*model);
+        for (std::size_t i = 0; i < gltf_.skins.size() && ok(); ++i) model->skins.push_back(ReadSkin(*model, static_cast<int>(i)));
+        if (ok()) CheckSkinnedMeshes(*model);
+        for (std::size_t i = 0; i < gltf_.animations.size() && ok(); ++i)
+            model->clips.push_back(ReadClip(*model, static_cast<int>(i)));
         if (!ok()) {
             error = path_ + ": " + error_;
             return nullptr;
@@ -203,6 +212,112 @@ private:
         return true;
     }
 
+    bool ReadJoints(int accessor, const std::string& what, std::vector<glm::u16vec4>& out) {
+        View view;
+        if (!Access(accessor, what, view)) return false;
+        if (view.components != 4 || view.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT ||
+            view.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)
+            return Fail(what + ": joints must be four unsigned bytes or shorts"), false;
+        out.resize(view.count);
+        for (std::size_t i = 0; i < view.count; ++i)
+            for (int c = 0; c < 4; ++c) out[i][c] = static_cast<std::uint16_t>(Integer(view, i, c));
+        return true;
+    }
+
+    ModelSkin ReadSkin(const Model& model, int index) {
+        const tinygltf::Skin& source = gltf_.skins[static_cast<std::size_t>(index)];
+        const std::string what = "skin " + std::to_string(index);
+        ModelSkin skin;
+        for (int joint : source.joints) {
+            if (joint < 0 || static_cast<std::size_t>(joint) >= model.nodes.size()) {
+                Fail(what + ": joint " + std::to_string(joint) + " is not a node");
+                return skin;
+            }
+            skin.joints.push_back(joint);
+        }
+        if (source.inverseBindMatrices >= 0) {
+            View view;
+            if (!Access(source.inverseBindMatrices, what + " inverseBindMatrices", view)) return skin;
+            if (view.components != 16 || view.count != skin.joints.size() || view.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT)
+                return Fail(what + ": expected one float 4x4 matrix per joint"), skin;
+            for (std::size_t i = 0; i < view.count; ++i) {
+                glm::mat4 m;
+                for (int c = 0; c < 16; ++c) glm::value_ptr(m)[c] = Component(view, i, c);
+                skin.inverseBindMatrices.push_back(Mirrored(m));
+            }
+        } else {
+            skin.inverseBindMatrices.assign(skin.joints.size(), glm::mat4(1.0f));
+        }
+        return skin;
+    }
+
+    // Every joint a vertex names exists in its node's skin.
+    void CheckSkinnedMeshes(const Model& model) {
+        for (const ModelNode& node : model.nodes) {
+            if (node.skin < 0) continue;
+            const std::size_t joints = model.skins[static_cast<std::size_t>(node.skin)].joints.size();
+            if (joints > kMaxSkinJoints)
+                return Fail("skin " + std::to_string(node.skin) + " has " + std::to_string(joints) + " joints, at most " +
+                            std::to_string(kMaxSkinJoints) + " are drawn");
+            for (const ModelPrimitive& primitive : node.primitives)
+                for (const glm::u16vec4& v : primitive.mesh->joints)
+                    for (int c = 0; c < 4; ++c)
+                        if (v[c] >= joints)
+                            return Fail("node '" + node.name + "': a vertex names joint " + std::to_string(v[c]) +
+                                        " of a skin with " + std::to_string(joints));
+        }
+    }
+
+    AnimationClip ReadClip(const Model& model, int index) {
+        const tinygltf::Animation& source = gltf_.animations[static_cast<std::size_t>(index)];
+        AnimationClip clip;
+        clip.name = source.name.empty() ? "Clip " + std::to_string(index) : source.name;
+        const std::string what = "animation '" + clip.name + "'";
+        for (const tinygltf::AnimationChannel& channel : source.channels) {
+            if (channel.target_path == "weights") continue;  // morph targets: not used
+            if (channel.target_node < 0 || static_cast<std::size_t>(channel.target_node) >= model.nodes.size() ||
+                channel.sampler < 0 || static_cast<std::size_t>(channel.sampler) >= source.samplers.size()) {
+                Fail(what + ": a channel names a node or sampler that does not exist");
+                break;
+            }
+            const tinygltf::AnimationSampler& sampler = source.samplers[static_cast<std::size_t>(channel.sampler)];
+            AnimationChannel out;
+            out.node = model.nodes[static_cast<std::size_t>(channel.target_node)].name;
+            out.property = channel.target_path == "rotation" ? AnimationChannel::Property::Rotation
+                           : channel.target_path == "scale" ? AnimationChannel::Property::Scale
+                                                            : AnimationChannel::Property::Translation;
+            if (sampler.interpolation == "CUBICSPLINE") {
+                Fail(what + ": cubic spline keys are not supported; export linear or step keys");
+                break;
+            }
+            out.step = sampler.interpolation == "STEP";
+            std::vector<glm::vec1> times;
+            if (!ReadVectors(sampler.input, what + " times", times)) break;
+            if (out.property == AnimationChannel::Property::Rotation) {
+                if (!ReadVectors(sampler.output, what + " rotations", out.values)) break;
+            } else {
+                std::vector<glm::vec3> values;
+                if (!ReadVectors(sampler.output, what + " values", values)) break;
+                for (const glm::vec3& v : values) out.values.emplace_back(v, 0.0f);
+            }
+            if (out.values.size() != times.size() || times.empty()) {
+                Fail(what + ": keys and values differ in count");
+                break;
+            }
+            for (std::size_t k = 0; k < times.size(); ++k) {
+                out.times.push_back(times[k].x);
+                if (k > 0 && times[k].x < times[k - 1].x) Fail(what + ": key times go backwards");
+            }
+            for (glm::vec4& v : out.values)
+                v = out.property == AnimationChannel::Property::Rotation ? AsVec4(Mirrored(AsQuat(v)))
+                    : out.property == AnimationChannel::Property::Translation ? glm::vec4(Mirrored(glm::vec3(v)), 0.0f)
+                                                                               : v;
+            clip.duration = std::max(clip.duration, out.times.back());
+            clip.channels.push_back(std::move(out));
+        }
+        return clip;
+    }
+
     int Attribute(const tinygltf::Primitive& primitive, const char* name) const {
         auto it = primitive.attributes.find(name);
         return it == primitive.attributes.end() ? -2 : it->second;
@@ -226,6 +341,9 @@ private:
             ReadVectors(color, what + " COLOR_0", mesh->colors, 3);
             for (glm::vec4& c : mesh->colors) c = LinearToSrgb(c);
         }
+        if (const int joints = Attribute(primitive, "JOINTS_0"); joints != -2) ReadJoints(joints, what + " JOINTS_0", mesh->joints);
+        if (const int weights = Attribute(primitive, "WEIGHTS_0"); weights != -2)
+            ReadVectors(weights, what + " WEIGHTS_0", mesh->weights);
         if (primitive.indices >= 0) {
             ReadIndices(primitive.indices, what + " indices", mesh->indices);
         } else {
@@ -244,6 +362,8 @@ private:
         if (!mesh.normals.empty() && mesh.normals.size() != vertices) Fail(what + ": NORMAL and POSITION differ in count");
         if (!mesh.uvs.empty() && mesh.uvs.size() != vertices) Fail(what + ": TEXCOORD_0 and POSITION differ in count");
         if (!mesh.colors.empty() && mesh.colors.size() != vertices) Fail(what + ": COLOR_0 and POSITION differ in count");
+        if (mesh.joints.size() != mesh.weights.size() || (!mesh.joints.empty() && mesh.joints.size() != vertices))
+            Fail(what + ": JOINTS_0, WEIGHTS_0 and POSITION differ in count");
         if (mesh.indices.size() % 3 != 0) Fail(what + ": indices are not whole triangles");
         for (std::uint32_t i : mesh.indices)
             if (i >= vertices) {
@@ -328,6 +448,8 @@ private:
             for (std::size_t c = 0; c < 3 && c < source.scale.size(); ++c)
                 node.scale[static_cast<int>(c)] = static_cast<float>(source.scale[c]);
         }
+        if (source.skin < -1 || source.skin >= static_cast<int>(gltf_.skins.size())) Fail("node '" + node.name + "': skin " + std::to_string(source.skin) + " does not exist");
+        node.skin = source.skin;
         node.translation = Mirrored(node.translation);
         node.rotation = Mirrored(node.rotation);
         if (source.mesh >= 0) {

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/animation/AnimationClip.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
@@ -18,6 +19,16 @@ struct ModelPrimitive {
     int material = -1;  // index into Model::materials; -1 wears the default look
 };
 
+// The most bones one skin may have: what the skinning shader holds.
+inline constexpr std::size_t kMaxSkinJoints = 48;
+
+// The bones a skinned mesh follows: node indices, and for each the matrix
+// from the mesh's space into the bone's space at rest.
+struct ModelSkin {
+    std::vector<int> joints;
+    std::vector<glm::mat4> inverseBindMatrices;
+};
+
 // A node of a model's tree, in its parent's space.
 struct ModelNode {
     std::string name;
@@ -27,6 +38,7 @@ struct ModelNode {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
     std::vector<ModelPrimitive> primitives;
+    int skin = -1;  // index into Model::skins: the primitives are skinned
 };
 
 // A model file (glTF 2.0 binary, assets/models/NAME.glb) as loaded: named
@@ -37,6 +49,8 @@ struct Model {
     std::vector<ModelNode> nodes;
     std::vector<int> roots;  // nodes of the default scene without a parent
     std::vector<std::shared_ptr<Material>> materials;
+    std::vector<ModelSkin> skins;
+    std::vector<AnimationClip> clips;  // channels name their nodes
 
     // The first node of that name, or null.
     const ModelNode* FindNode(std::string_view name) const;

@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/profiling/Profiler.h"
 #include "platform/ui/UiSystem.h"
 
@@ -69,7 +70,9 @@ RenderFrame Renderer::Gather() const {
         std::shared_ptr<Material> material = renderer->material();
         if (!filter || !filter->mesh || filter->mesh->indices.empty() || !material) continue;
         frame.items.push_back({filter->mesh, std::move(material), renderer->transform().localToWorldMatrix(),
-                               renderer->castShadows, renderer->receiveShadows});
+                               renderer->castShadows, renderer->receiveShadows, {}});
+        if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer))
+            skinned->JointMatrices(frame.items.back().joints);
     }
     std::stable_sort(frame.items.begin(), frame.items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.material < b.material; });

@@ -8,7 +8,10 @@ namespace wt {
 // one object per node, named like the node, with a MeshFilter and a
 // MeshRenderer for its mesh (a further primitive of the node gets a child
 // object "NODE.1", "NODE.2", ...). Scene data reaches the parts by name.
-// The root goes under `parent`, or is a root of `scene`. No lifecycle call runs.
-GameObject& BuildModel(World& world, const Model& model, int scene, Transform* parent);
+// A skinned node gets a SkinnedMeshRenderer bound to the copy's bones. A
+// model with clips gets an Animator (its poses: the clip names besides
+// "Idle") and a ClipPlayer on the root. The root goes under `parent`, or is
+// a root of `scene`. No lifecycle call runs.
+GameObject& BuildModel(World& world, const std::shared_ptr<Model>& model, int scene, Transform* parent);
 
 }  // namespace wt

@@ -97,7 +97,7 @@ private:
     GameObject* InstantiateModel(const nlohmann::json& entry) {
         std::shared_ptr<Model> model;
         ReadOptional(entry, "model", model, "#" + std::to_string(entry["id"].get<int>()));
-        return model ? &BuildModel(world_, *model, scene_, parent_) : nullptr;
+        return model ? &BuildModel(world_, model, scene_, parent_) : nullptr;
     }
 
     // {"parent": ID, "node": "Body/Bonnet"} names an object a model built
@@ -169,9 +169,9 @@ private:
         auto found = objects_.find(entry["id"].get<int>());
         if (found == objects_.end() || !entry.contains("components")) return;
         GameObject& object = *found->second;
-        // A model's part already carries what the model gave it; entries of those types set their fields.
+        // A model's root or part already carries what the model gave it; entries of those types set their fields.
         std::vector<Component*> fromModel;
-        if (entry.contains("node"))
+        if (entry.contains("node") || entry.contains("model"))
             for (const auto& component : object.components()) fromModel.push_back(component.get());
         for (const auto& component : entry["components"]) AddComponent(object, component, fromModel);
     }

@@ -90,6 +90,27 @@ TEST(GlbModel, AnEmbeddedBaseColourTextureBecomesTheSurfaceTexture) {
     EXPECT_EQ(texture->name, "models/Test.glb#Decal");
 }
 
+TEST(GlbModel, SkinsAndClipsArriveInOurAxes) {
+    std::string error;
+    auto model = Parse(GlbBuilder::SkinnedTriangle(), error);
+    ASSERT_TRUE(model) << error;
+    const wt::ModelNode* part = model->FindNode("Part");
+    ASSERT_EQ(part->skin, 0);
+    ASSERT_EQ(model->skins.size(), 1u);
+    EXPECT_EQ(model->skins[0].joints, std::vector<int>{2});
+    EXPECT_EQ(model->skins[0].inverseBindMatrices[0], glm::mat4(1.0f));
+    const wt::Mesh& mesh = *part->primitives[0].mesh;
+    ASSERT_EQ(mesh.joints.size(), 3u);
+    EXPECT_EQ(mesh.weights[1], glm::vec4(1, 0, 0, 0));
+    ASSERT_EQ(model->clips.size(), 2u);
+    const wt::AnimationClip& walking = model->clips[0];
+    EXPECT_EQ(walking.name, "Walking");
+    EXPECT_FLOAT_EQ(walking.duration, 1.0f);
+    ASSERT_EQ(walking.channels.size(), 1u);
+    EXPECT_EQ(walking.channels[0].node, "Bone");
+    EXPECT_EQ(walking.channels[0].Sample(1.0f), glm::vec4(-1, 0, 0, 0)) << "translations mirror like nodes";
+}
+
 struct BadFile {
     const char* name;
     std::function<void(GlbBuilder&)> breakIt;
@@ -128,6 +149,19 @@ TEST(GlbModel, BadFilesAreRefusedWithTheFileAndTheFault) {
              b.gltf["scenes"][0]["nodes"] = nlohmann::json::array();
          },
          "parents form a cycle"},
+        {"joint past the skin",
+         [](GlbBuilder& b) {
+             b = GlbBuilder::SkinnedTriangle();
+             const int joints = b.Add(std::vector<std::uint8_t>(12, 3), 5121, "VEC4", 4);
+             b.gltf["meshes"][0]["primitives"][0]["attributes"]["JOINTS_0"] = joints;
+         },
+         "a vertex names joint 3 of a skin with 1"},
+        {"cubic keys",
+         [](GlbBuilder& b) {
+             b = GlbBuilder::SkinnedTriangle();
+             b.gltf["animations"][0]["samplers"][0]["interpolation"] = "CUBICSPLINE";
+         },
+         "cubic spline keys are not supported"},
         {"float indices",
          [](GlbBuilder& b) { b.gltf["meshes"][0]["primitives"][0]["indices"] = 0; },
          "indices must be unsigned integer scalars"},

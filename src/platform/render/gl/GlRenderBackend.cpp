@@ -44,6 +44,13 @@ void DescribeTintedVertices(GLuint vertexArray, GLuint buffer) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, color)));
 }
 
+// The item's joint matrices, or none for a rigid mesh.
+void SetJoints(int joints, int jointCount, const DrawItem& item) {
+    glUniform1i(jointCount, static_cast<GLint>(item.joints.size()));
+    if (!item.joints.empty())
+        glUniformMatrix4fv(joints, static_cast<GLsizei>(item.joints.size()), GL_FALSE, glm::value_ptr(item.joints.front()));
+}
+
 // Index pattern for `quads` quads of four corners each: two triangles a quad.
 std::vector<std::uint32_t> QuadIndices(std::size_t quads) {
     std::vector<std::uint32_t> indices;
@@ -64,18 +71,19 @@ void GlRenderBackend::ReleaseMesh(GpuMesh& mesh) {
 void GlRenderBackend::ReleaseTexture(unsigned& id) { glDeleteTextures(1, &id); }
 
 struct GlRenderBackend::Programs {
-    GlProgram lit{"lit", GlShaders::kLitVertex, GlShaders::kLitFragment};
-    GlProgram shadow{"shadow", GlShaders::kShadowVertex, GlShaders::kShadowFragment};
+    GlProgram lit{"lit", GlShaders::kLitVertex.c_str(), GlShaders::kLitFragment};
+    GlProgram shadow{"shadow", GlShaders::kShadowVertex.c_str(), GlShaders::kShadowFragment};
     GlProgram sky{"sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment};
     GlProgram particle{"particle", GlShaders::kParticleVertex, GlShaders::kParticleFragment};
     GlProgram ui{"ui", GlShaders::kUiVertex, GlShaders::kUiFragment};
 
     struct {
         int model, viewProjection, lightViewProjection, normalMatrix, mainTexture, shadowMap, color, toLight,
-            lightColor, ambient, cameraPosition, fresnelPower, rimColor, shadowStrength, shadowTexel, fogColor, fog;
+            lightColor, ambient, cameraPosition, fresnelPower, rimColor, shadowStrength, shadowTexel, fogColor, fog,
+            joints, jointCount;
     } litAt{};
     struct {
-        int model, lightViewProjection;
+        int model, lightViewProjection, joints, jointCount;
     } shadowAt{};
     struct {
         int inverseViewProjection, skyColor, horizonColor;
@@ -92,8 +100,10 @@ struct GlRenderBackend::Programs {
                  lit.Uniform("uColor"),        lit.Uniform("uToLight"),        lit.Uniform("uLightColor"),
                  lit.Uniform("uAmbient"),      lit.Uniform("uCameraPosition"), lit.Uniform("uFresnelPower"),
                  lit.Uniform("uRimColor"),     lit.Uniform("uShadowStrength"), lit.Uniform("uShadowTexel"),
-                 lit.Uniform("uFogColor"),     lit.Uniform("uFog")};
-        shadowAt = {shadow.Uniform("uModel"), shadow.Uniform("uLightViewProjection")};
+                 lit.Uniform("uFogColor"),     lit.Uniform("uFog"),            lit.Uniform("uJoints"),
+                 lit.Uniform("uJointCount")};
+        shadowAt = {shadow.Uniform("uModel"), shadow.Uniform("uLightViewProjection"), shadow.Uniform("uJoints"),
+                    shadow.Uniform("uJointCount")};
         skyAt = {sky.Uniform("uInverseViewProjection"), sky.Uniform("uSkyColor"), sky.Uniform("uHorizonColor")};
         particleViewProjection = particle.Uniform("uViewProjection");
         uiScreenSize = ui.Uniform("uScreenSize");
@@ -223,6 +233,7 @@ void GlRenderBackend::DrawShadowMap(const RenderFrame& frame) {
         if (!item.castShadows) continue;
         GpuMesh& mesh = MeshOnGpu(item.mesh);
         glUniformMatrix4fv(programs_->shadowAt.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        SetJoints(programs_->shadowAt.joints, programs_->shadowAt.jointCount, item);
         glBindVertexArray(mesh.vertexArray);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -279,6 +290,7 @@ void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform1f(at.shadowStrength, frame.shadows && item.receiveShadows ? frame.shadowStrength : 0.0f);
+        SetJoints(at.joints, at.jointCount, item);
         glBindVertexArray(mesh.vertexArray);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -359,17 +371,24 @@ GlRenderBackend::GpuMesh& GlRenderBackend::MeshOnGpu(const std::shared_ptr<Mesh>
             glGenBuffers(1, &gpu.vertexBuffer);
             glGenBuffers(1, &gpu.indexBuffer);
         }
-        // Interleaved position, normal, uv, colour; missing normals or uvs read
-        // as zero, missing colours as white.
-        constexpr std::size_t kFloats = 12;
+        // Interleaved position, normal, uv, colour (and joints and weights when
+        // skinned); missing normals or uvs read as zero, missing colours as white.
+        const bool skinned = !cpu.joints.empty() && cpu.joints.size() == cpu.positions.size() &&
+                             cpu.weights.size() == cpu.positions.size();
+        const std::size_t floatsPerVertex = skinned ? 20 : 12;
         std::vector<float> vertices;
-        vertices.reserve(cpu.positions.size() * kFloats);
+        vertices.reserve(cpu.positions.size() * floatsPerVertex);
         for (std::size_t i = 0; i < cpu.positions.size(); ++i) {
             const glm::vec3 n = i < cpu.normals.size() ? cpu.normals[i] : glm::vec3(0, 1, 0);
             const glm::vec2 uv = i < cpu.uvs.size() ? cpu.uvs[i] : glm::vec2(0.0f);
             const glm::vec4 c = i < cpu.colors.size() ? cpu.colors[i] : glm::vec4(1.0f);
             vertices.insert(vertices.end(), {cpu.positions[i].x, cpu.positions[i].y, cpu.positions[i].z, n.x, n.y, n.z,
                                              uv.x, uv.y, c.r, c.g, c.b, c.a});
+            if (skinned) {
+                const glm::vec4 j(cpu.joints[i]);
+                const glm::vec4& w = cpu.weights[i];
+                vertices.insert(vertices.end(), {j.x, j.y, j.z, j.w, w.x, w.y, w.z, w.w});
+            }
         }
         glBindVertexArray(gpu.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
@@ -378,7 +397,7 @@ GlRenderBackend::GpuMesh& GlRenderBackend::MeshOnGpu(const std::shared_ptr<Mesh>
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cpu.indices.size() * sizeof(std::uint32_t)),
                      cpu.indices.data(), GL_STATIC_DRAW);
-        const GLsizei stride = kFloats * sizeof(float);
+        const auto stride = static_cast<GLsizei>(floatsPerVertex * sizeof(float));
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
         glEnableVertexAttribArray(1);
@@ -387,6 +406,14 @@ GlRenderBackend::GpuMesh& GlRenderBackend::MeshOnGpu(const std::shared_ptr<Mesh>
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(6 * sizeof(float)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(8 * sizeof(float)));
+        for (GLuint attribute : {4u, 5u}) {
+            if (skinned) {
+                glEnableVertexAttribArray(attribute);
+                glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, stride, Offset((attribute == 4 ? 12 : 16) * sizeof(float)));
+            } else {
+                glDisableVertexAttribArray(attribute);
+            }
+        }
         glBindVertexArray(0);
         gpu.indexCount = static_cast<int>(cpu.indices.size());
     });

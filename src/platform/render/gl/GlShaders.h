@@ -1,9 +1,24 @@
 #pragma once
+#include <string>
 
 // GLSL ES 3.00 sources, shared by desktop Mesa and Android.
 namespace wt::GlShaders {
 
-inline constexpr const char* kLitVertex = R"(#version 300 es
+// Skinning on the GPU for the lit and shadow passes: with uJointCount above
+// zero each vertex follows up to four joints by weight; rigid meshes set 0.
+inline constexpr const char* kSkinning = R"(
+layout(location = 4) in vec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+uniform mat4 uJoints[48];
+uniform int uJointCount;
+mat4 Skin() {
+    if (uJointCount == 0) return mat4(1.0);
+    return aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+           aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
+}
+)";
+
+inline const std::string kLitVertex = std::string("#version 300 es\n") + kSkinning + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -18,9 +33,10 @@ out vec2 vUv;
 out vec4 vColor;
 out vec4 vLightSpace;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 skin = Skin();
+    vec4 world = uModel * skin * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = uNormalMatrix * mat3(skin) * aNormal;
     vUv = aUv;
     vColor = aColor;
     vLightSpace = uLightViewProjection * world;
@@ -78,11 +94,11 @@ void main() {
 }
 )";
 
-inline constexpr const char* kShadowVertex = R"(#version 300 es
+inline const std::string kShadowVertex = std::string("#version 300 es\n") + kSkinning + R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProjection * uModel * Skin() * vec4(aPosition, 1.0); }
 )";
 
 inline constexpr const char* kShadowFragment = R"(#version 300 es
