@@ -1,6 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
+#include "ads/TessaroSDK.h"
+#include "platform/engine/DataDirectory.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/ServiceWorker.h"
 
 namespace {
 
@@ -28,5 +33,31 @@ void RaiseEventWithHundredListeners(benchmark::State& state) {
     }
 }
 BENCHMARK(RaiseEventWithHundredListeners);
+
+}  // namespace
+
+namespace {
+
+// An idle ad facade (networks started, ads loaded, nothing on screen) next to
+// an empty frame: the facade itself adds nothing per frame, the sandbox overlay a few locks.
+void IdleFrame(benchmark::State& state, bool withFacade) {
+    wt::Log::SetEcho(false);
+    wt::SetDataDirectory(std::filesystem::temp_directory_path() / "washtown-bench-ads");
+    wt::World world;
+    if (withFacade) {
+        washtown::TessaroSDK& sdk = world.CreateObject("TessaroSDK").AddComponent<washtown::TessaroSDK>();
+        sdk.commonIds.interAdmobID = "bench-inter";
+        sdk.commonIds.appOpenAdmobID = "bench-appopen";
+        sdk.ServerInitialized();
+        for (int i = 0; i < 30; ++i) {
+            wt::ServiceWorker::WaitIdle();
+            world.Step(1.0f / 60.0f);
+        }
+    }
+    for (auto _ : state) world.Step(1.0f / 60.0f);
+    washtown::TessaroSDK::instance.reset();
+}
+BENCHMARK_CAPTURE(IdleFrame, EmptyWorld, false);
+BENCHMARK_CAPTURE(IdleFrame, IdleAdFacade, true);
 
 }  // namespace

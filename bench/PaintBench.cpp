@@ -1,24 +1,24 @@
 // Mesh-painting kernels beside a memcpy of the same bytes, measured in the
-// same run, so the ratio holds on whatever machine runs it.
-#include <algorithm>
-#include <chrono>
+// same run, and the cost of one spray stamp as the paint texture grows.
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "Summary.h"
+#include "platform/assets/MeshFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/paint/ChangeCounter.h"
 #include "platform/paint/MaterialCloner.h"
 #include "platform/paint/PaintSphere.h"
 #include "platform/paint/Paintable.h"
-#include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
 
-constexpr int kSize = 512;
+constexpr int kCountedSize = 512;
+constexpr int kStampSizes[] = {256, 512, 1024, 2048};
 
 std::shared_ptr<wt::Texture> Solid(int size, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     auto texture = std::make_shared<wt::Texture>(size, size);
@@ -31,7 +31,9 @@ std::shared_ptr<wt::Texture> Solid(int size, std::uint8_t r, std::uint8_t g, std
     return texture;
 }
 
-// A 1 m plane with a 512x512 paint texture, half painted, and a spray-sized sphere.
+// A 1 m plane with a `size` x `size` paint texture, half painted, and a
+// spray-sized sphere: it covers about 3% of the plane, as the sandbox's brush
+// does of the car body.
 struct Scene {
     wt::World world;
     wt::Paintable* paintable = nullptr;
@@ -39,12 +41,12 @@ struct Scene {
     wt::PaintSphere* sphere = nullptr;
     glm::quat down = glm::quatLookAtLH(glm::vec3(0, -1, 0), glm::vec3(0, 0, 1));
 
-    Scene() {
+    explicit Scene(int size) {
         wt::Log::SetEcho(false);
         wt::GameObject& surface = world.CreateObject("surface");
         surface.AddComponent<wt::MeshFilter>().mesh = std::make_shared<wt::Mesh>(wt::MeshFactory::Plane(1.0f, 1.0f));
         auto material = std::make_shared<wt::Material>();
-        auto mud = Solid(kSize, 90, 60, 30);
+        auto mud = Solid(size, 90, 60, 30);
         material->SetTexture("_TextureSample1", mud);
         surface.AddComponent<wt::MeshRenderer>().materials = {material};
         surface.AddComponent<wt::MaterialCloner>();
@@ -53,7 +55,7 @@ struct Scene {
         counter->referenceTexture = mud;
         sphere = &world.CreateObject("sphere").AddComponent<wt::PaintSphere>();
         sphere->radius = 0.1f;
-        sphere->texture = Solid(kSize, 230, 230, 240);
+        sphere->texture = Solid(size, 230, 230, 240);
         for (float x = -0.5f; x <= 0.0f; x += 0.1f)
             for (float z = -0.5f; z <= 0.5f; z += 0.1f) sphere->PaintOn(*paintable, {x, 0.0f, z}, down);
     }
@@ -71,8 +73,8 @@ struct Scene {
 };
 
 struct Copy {
-    std::vector<std::uint8_t> from = std::vector<std::uint8_t>(std::size_t{kSize} * kSize * 4, 7);
-    std::vector<std::uint8_t> to = std::vector<std::uint8_t>(std::size_t{kSize} * kSize * 4);
+    std::vector<std::uint8_t> from = std::vector<std::uint8_t>(std::size_t{kCountedSize} * kCountedSize * 4, 7);
+    std::vector<std::uint8_t> to = std::vector<std::uint8_t>(std::size_t{kCountedSize} * kCountedSize * 4);
     void Run() {
         std::memcpy(to.data(), from.data(), from.size());
         benchmark::DoNotOptimize(to.data());
@@ -81,7 +83,7 @@ struct Copy {
 };
 
 void ChangeCounterFullCount512(benchmark::State& state) {
-    Scene scene;
+    Scene scene(kCountedSize);
     for (auto _ : state) {
         scene.FullCount();
         benchmark::DoNotOptimize(scene.counter->count);
@@ -95,45 +97,42 @@ void MemcpyOfA512Texture(benchmark::State& state) {
 }
 BENCHMARK(MemcpyOfA512Texture)->Unit(benchmark::kMicrosecond);
 
-void PaintSphereStamp512(benchmark::State& state) {
-    Scene scene;
+void PaintSphereStamp(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
     int i = 0;
     for (auto _ : state) scene.Stamp(i++);
 }
-BENCHMARK(PaintSphereStamp512)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintSphereStamp)->Arg(512)->Arg(2048)->Unit(benchmark::kMicrosecond);
 
-// The best of several batches, in seconds per call.
-template <class F>
-double BestSeconds(F&& call, int perBatch) {
-    double best = 1e9;
-    for (int batch = 0; batch < 15; ++batch) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < perBatch; ++i) call(i);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count() / perBatch);
-    }
-    return best;
-}
-
-void PrintPaintSummary() {
-    Scene scene;
+void CounterBesideMemcpy() {
+    Scene scene(kCountedSize);
     Copy copy;
-    const double counter = BestSeconds([&](int) { scene.FullCount(); }, 50);
-    const double memcpy = BestSeconds([&](int) { copy.Run(); }, 50);
-    const double stamp = BestSeconds([&](int i) { scene.Stamp(i); }, 200);
-    std::printf("counter us: %.1f (memcpy of the same %d KiB: %.1f us)\n", counter * 1e6, kSize * kSize * 4 / 1024,
-                memcpy * 1e6);
-    std::printf("counter/memcpy ratio: %.2f\n", counter / memcpy);
-    std::printf("stamp ms: %.4f\n", stamp * 1e3);
+    // Alternating batches, so a busy machine slows both alike.
+    std::vector<double> ratios, counts, copies;
+    for (int round = 0; round < 7; ++round) {
+        counts.push_back(bench::MedianSeconds([&](int) { scene.FullCount(); }, 50, 3));
+        copies.push_back(bench::MedianSeconds([&](int) { copy.Run(); }, 50, 3));
+        ratios.push_back(counts.back() / copies.back());
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("counter us: %.1f (memcpy of the same %d KiB: %.1f us)\n", median(counts) * 1e6,
+                kCountedSize * kCountedSize * 4 / 1024, median(copies) * 1e6);
+    std::printf("counter/memcpy ratio: %.2f (goal <= 1.2)\n", median(ratios));
 }
+WT_BENCH_SUMMARY(CounterBesideMemcpy);
+
+void StampPerTextureSize() {
+    for (const int size : kStampSizes) {
+        Scene scene(size);
+        const double stamp = bench::MedianSeconds([&](int i) { scene.Stamp(i); }, 100);
+        const double covered = 3.14159 * 0.1 * 0.1 * size * size;  // texels under the brush's disc
+        std::printf("stamp us at %d^2: %.1f (%.2f ns per covered texel)\n", size, stamp * 1e6, stamp * 1e9 / covered);
+    }
+    std::printf("stamp goal: <= 200 us at 2048^2\n");
+}
+WT_BENCH_SUMMARY(StampPerTextureSize);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintPaintSummary();
-    return 0;
-}

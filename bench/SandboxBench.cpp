@@ -9,6 +9,7 @@
 #include "platform/paint/ChangeCounter.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/window/PlatformSystems.h"
+#include "washing/ReachMask.h"
 #include "washing/Shower.h"
 
 namespace {
@@ -57,5 +58,26 @@ void SandboxFramesWhileSpraying(benchmark::State& state) {
     state.counters["count_share"] = count / frame;
 }
 BENCHMARK(SandboxFramesWhileSpraying)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+// What the sandbox's reach masks cost at load: every surface's mask built
+// again against the loaded scene.
+void SandboxReachMasks(benchmark::State& state) {
+    wt::Log::SetEcho(false);
+    wt::World world;
+    wt::AddPlatformSystems(world, nullptr);
+    wt::SceneManager::Of(world).LoadScene("WashSandbox");
+    world.Step(1.0f / 60.0f);
+    std::vector<washtown::ReachMask*> masks;
+    for (wt::GameObject* root : world.RootObjects(world.activeScene().handle))
+        for (washtown::ReachMask* mask : root->GetComponentsInChildren<washtown::ReachMask>(true)) masks.push_back(mask);
+    if (masks.empty()) {
+        state.SkipWithError("the sandbox has no reach masks");
+        return;
+    }
+    for (auto _ : state)
+        for (washtown::ReachMask* mask : masks) benchmark::DoNotOptimize(mask->Build());
+    state.counters["surfaces"] = static_cast<double>(masks.size());
+}
+BENCHMARK(SandboxReachMasks)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/assets/MeshFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/paint/MaterialCloner.h"
 #include "platform/paint/PaintSphere.h"
 #include "platform/paint/Paintable.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "washing/Shower.h"
 #include "washing/Washable.h"

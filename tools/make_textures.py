@@ -1,8 +1,15 @@
 #!/usr/bin/env python3
-"""Generates the game's surface textures (clean looks and dirt layers) as small PNGs.
+"""Generates the game's surface textures (clean looks and dirt layers) as PNGs.
 
 Run from the repository root: tools/make_textures.py [assets/textures]
 Everything is procedural and seeded, so the output is the same on every run.
+
+Each washable look comes in three stages: clean (NAME.png), fully dirty
+(NAME_mud.png) and half clean (NAME_halfmud.png, a thin light film). Every
+look has its own grime (mud, dust, moss, grease) of patches, drips, streaks
+and spatter, in colours apart from the props' own. Each stage differs from
+the next in every texel, so a surface can be counted clean to the last
+texel.
 """
 import math
 import random
@@ -10,8 +17,6 @@ import struct
 import sys
 import zlib
 from pathlib import Path
-
-SIZE = 128
 
 
 def write_png(path, width, height, pixels):
@@ -26,7 +31,7 @@ def write_png(path, width, height, pixels):
 
 
 class ValueNoise:
-    """Tileable value noise with a few octaves."""
+    """Tileable value noise."""
 
     def __init__(self, seed, cells=8):
         rng = random.Random(seed)
@@ -36,25 +41,23 @@ class ValueNoise:
     def sample(self, u, v):
         c = self.cells
         x, y = u * c, v * c
+        fx, fy = x - math.floor(x), y - math.floor(y)
         x0, y0 = int(math.floor(x)) % c, int(math.floor(y)) % c
         x1, y1 = (x0 + 1) % c, (y0 + 1) % c
-        fx, fy = x - math.floor(x), y - math.floor(y)
         sx, sy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-        top = self.grid[y0][x0] * (1 - sx) + self.grid[y0][x1] * sx
-        bottom = self.grid[y1][x0] * (1 - sx) + self.grid[y1][x1] * sx
-        return top * (1 - sy) + bottom * sy
+        row0, row1 = self.grid[y0], self.grid[y1]
+        top = row0[x0] + (row0[x1] - row0[x0]) * sx
+        bottom = row1[x0] + (row1[x1] - row1[x0]) * sx
+        return top + (bottom - top) * sy
 
 
 def fractal(seed, octaves=4, base=4):
     layers = [ValueNoise(seed + i, base << i) for i in range(octaves)]
+    weights = [0.5 ** i for i in range(octaves)]
+    total = sum(weights)
 
     def sample(u, v):
-        total, weight, amplitude = 0.0, 0.0, 1.0
-        for layer in layers:
-            total += layer.sample(u, v) * amplitude
-            weight += amplitude
-            amplitude *= 0.5
-        return total / weight
+        return sum(layer.sample(u, v) * w for layer, w in zip(layers, weights)) / total
 
     return sample
 
@@ -63,53 +66,73 @@ def clamp(x):
     return max(0, min(255, int(round(x))))
 
 
-def image(shader, size=SIZE):
-    pixels = bytearray(size * size * 4)
-    for y in range(size):
-        for x in range(size):
-            r, g, b, a = shader((x + 0.5) / size, (y + 0.5) / size)
-            i = (y * size + x) * 4
-            pixels[i:i + 4] = bytes((clamp(r), clamp(g), clamp(b), clamp(a)))
-    return pixels
+def smoothstep(a, b, x):
+    t = max(0.0, min(1.0, (x - a) / (b - a)))
+    return t * t * (3 - 2 * t)
 
+
+def render(shader, size):
+    """A list of (r, g, b, a) floats, rows top to bottom; u, v in 0..1, v = row."""
+    return [shader((x + 0.5) / size, (y + 0.5) / size) for y in range(size) for x in range(size)]
+
+
+def to_bytes(texels):
+    out = bytearray(len(texels) * 4)
+    for i, (r, g, b, a) in enumerate(texels):
+        out[i * 4:i * 4 + 4] = bytes((clamp(r), clamp(g), clamp(b), clamp(a)))
+    return out
+
+
+def over(base, layer):
+    out = []
+    for (br, bg, bb, _), (lr, lg, lb, la) in zip(base, layer):
+        t = la / 255.0
+        out.append((br + (lr - br) * t, bg + (lg - bg) * t, bb + (lb - bb) * t, 255))
+    return out
+
+
+# Clean looks: what washing reveals.
 
 def car_paint(color, seed):
-    flake = fractal(seed, 3, 16)
+    flake = fractal(seed, 2, 64)
+    clouds = fractal(seed + 9, 3, 4)
 
     def shade(u, v):
-        sheen = 1.0 + 0.12 * (1 - v) + 0.06 * (flake(u, v) - 0.5)
+        # Deep, even paint with a faint metallic flake and a soft polished gradient.
+        sheen = 0.92 + 0.16 * clouds(u, v) + 0.05 * (flake(u, v) - 0.5)
         return color[0] * sheen, color[1] * sheen, color[2] * sheen, 255
 
     return shade
 
 
 def glass(u, v):
-    streak = 0.5 + 0.5 * math.sin((u + v) * 9.0)
-    return 150 + 40 * streak, 185 + 35 * streak, 205 + 30 * streak, 255
+    # Clear, dark glass with the sky's reflection in soft diagonal bands.
+    band = smoothstep(0.55, 0.9, 0.5 + 0.5 * math.sin((u * 1.3 + v) * 7.0))
+    return 34 + 70 * band, 58 + 80 * band, 78 + 90 * band, 255
 
 
 def tyre(u, v):
-    tread = 1.0 if int(u * 24) % 2 == 0 else 0.8
-    return 38 * tread, 38 * tread, 42 * tread, 255
+    tread = 1.0 if int(u * 48) % 2 == 0 else 0.72
+    return 24 * tread, 24 * tread, 27 * tread, 255
+
+
+BRICK_NOISE = fractal(77, 3, 8)
 
 
 def brick(u, v):
-    noise = fractal(77, 3, 8)
-    rows = 8
+    rows = 16
     row = int(v * rows)
     offset = 0.5 if row % 2 else 0.0
-    bu = (u * 4 + offset) % 1.0
+    bu = (u * 8 + offset) % 1.0
     bv = (v * rows) % 1.0
-    mortar = bu < 0.06 or bv < 0.1
-    if mortar:
-        return 190, 185, 175, 255
-    n = noise(u, v)
-    return 150 + 50 * n, 62 + 25 * n, 48 + 20 * n, 255
+    if bu < 0.05 or bv < 0.09:
+        return 196, 190, 180, 255
+    n = BRICK_NOISE(u, v)
+    return 160 + 50 * n, 66 + 25 * n, 50 + 20 * n, 255
 
 
 def sign(u, v):
-    border = u < 0.06 or u > 0.94 or v < 0.06 or v > 0.94
-    if border:
+    if u < 0.06 or u > 0.94 or v < 0.06 or v > 0.94:
         return 250, 250, 250, 255
     stripe = 0.38 < v < 0.62 and 0.15 < u < 0.85
     return (250, 250, 250, 255) if stripe else (25, 95, 185, 255)
@@ -132,34 +155,100 @@ def planks(u, v):
     return 190 * base, 130 * base, 70 * base, 255
 
 
+def segment_distance(p, a, b):
+    ax, ay = p[0] - a[0], p[1] - a[1]
+    bx, by = b[0] - a[0], b[1] - a[1]
+    t = max(0.0, min(1.0, (ax * bx + ay * by) / (bx * bx + by * by)))
+    return math.hypot(ax - bx * t, ay - by * t)
+
+
+def tick(u, v):
+    """A white check mark on clear ground, for ticked list lines."""
+    d = min(segment_distance((u, v), (0.2, 0.52), (0.42, 0.74)), segment_distance((u, v), (0.42, 0.74), (0.8, 0.28)))
+    return 255, 255, 255, 255 * smoothstep(0.11, 0.07, d)
+
+
 def stripes(u, v):
     return (240, 200, 40, 255) if int(u * 8) % 2 == 0 else (30, 120, 220, 255)
 
 
-def mud(seed, darkness, coverage):
-    blotch = fractal(seed, 5, 4)
-    grain = fractal(seed + 100, 2, 32)
+# Grime: each a shader giving colour and cover (alpha) of the dirt.
+
+MUD = (86, 70, 56)        # wet road mud, greyer and darker than the wooden fence
+DUST = (178, 166, 142)    # dry pale dust
+ROAD_DUST = (138, 124, 102)  # the grey-brown film a car collects on the road
+MOSS = (74, 102, 40)
+GREASE = (40, 36, 33)
+CLAY = (112, 92, 70)
+
+
+def mix(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+class Drips:
+    """Thin runs of dirty water down a face: v grows downwards in the texture."""
+
+    def __init__(self, seed, count, length):
+        rng = random.Random(seed)
+        self.runs = [(rng.random(), rng.random(), length * (0.4 + rng.random()), 0.0015 + 0.003 * rng.random())
+                     for _ in range(count)]
+
+    def cover(self, u, v):
+        best = 0.0
+        for x, top, length, width in self.runs:
+            du = abs(u - x)
+            if du > width * 3:
+                continue
+            along = (v - top) % 1.0
+            if along > length:
+                continue
+            fade = 1.0 - along / length
+            best = max(best, fade * smoothstep(width * 2.5, width * 0.5, du))
+        return best
+
+
+def spatter(seed, density):
+    cells = fractal(seed, 1, 96)
+    fine = fractal(seed + 1, 1, 192)
+    return lambda u, v: smoothstep(1 - density, 1 - density * 0.6, cells(u, v) * 0.6 + fine(u, v) * 0.4)
+
+
+def grime(base_colour, patch_colour, seed, patch_cover, film, drips=None, streak_colour=None, dots=0.0):
+    """Full dirt: a film everywhere, patches, optional runs and spatter."""
+    patches = fractal(seed, 5, 4)
+    grain = fractal(seed + 50, 2, 64)
+    runs = Drips(seed + 7, 70, 0.35) if drips else None
+    spots = spatter(seed + 3, dots) if dots else None
 
     def shade(u, v):
-        n = blotch(u, v)
-        # Vertical streaks where dirty water ran down.
-        streak = 0.5 + 0.5 * math.sin(u * 53.0 + 4.0 * blotch(u * 0.5, 0.0))
-        dirt = min(1.0, max(0.0, (n - (1 - coverage)) * 3.0 + 0.25 * streak * (1 - v)))
         g = grain(u, v)
-        r = (96 + 40 * g) * darkness
-        gg = (72 + 30 * g) * darkness
-        b = (44 + 20 * g) * darkness
-        return r, gg, b, 140 + 115 * dirt
+        colour = mix(base_colour, DUST, 0.25 * g)
+        cover = film + 0.1 * g
+        p = smoothstep(1 - patch_cover - 0.08, 1 - patch_cover + 0.08, patches(u, v))
+        colour = mix(colour, mix(patch_colour, (0, 0, 0), 0.25 * (1 - g)), p)
+        cover = cover + (0.97 - cover) * p
+        if runs:
+            r = runs.cover(u, v)
+            colour = mix(colour, streak_colour or patch_colour, r * 0.8)
+            cover = max(cover, 0.9 * r)
+        if spots:
+            s = spots(u, v)
+            colour = mix(colour, patch_colour, s)
+            cover = max(cover, s)
+        return colour[0], colour[1], colour[2], 255 * min(cover, 0.97)
 
     return shade
 
 
-def composite(base_shader, layer_shader):
+def light_film(colour, seed, cover):
+    """Half clean: the heavy dirt is off, a light, paler film is left."""
+    haze = fractal(seed, 3, 8)
+
     def shade(u, v):
-        br, bg, bb, _ = base_shader(u, v)
-        lr, lg, lb, la = layer_shader(u, v)
-        t = la / 255.0
-        return br * (1 - t) + lr * t, bg * (1 - t) + lg * t, bb * (1 - t) + lb * t, 255
+        h = haze(u, v)
+        c = mix(colour, (235, 228, 210), 0.35 + 0.2 * h)
+        return c[0], c[1], c[2], 255 * (cover + 0.12 * h)
 
     return shade
 
@@ -167,26 +256,47 @@ def composite(base_shader, layer_shader):
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else "assets/textures")
     out.mkdir(parents=True, exist_ok=True)
-    red = car_paint((178, 30, 36), 1)
+    # look name: (clean shader, full grime, half grime, size)
     looks = {
-        "car_paint_red": red,
-        "car_paint_blue": car_paint((32, 78, 170), 2),
-        "glass": glass,
-        "tyre": tyre,
-        "brick": brick,
-        "sign": sign,
+        "car_paint_red": (car_paint((176, 18, 26), 1),
+                          grime(ROAD_DUST, MUD, 11, 0.55, 0.75, drips=True, dots=0.25), light_film(DUST, 12, 0.32), 512),
+        "car_paint_blue": (car_paint((26, 70, 170), 2),
+                           grime(ROAD_DUST, MUD, 13, 0.55, 0.75, drips=True, dots=0.25), light_film(DUST, 14, 0.32), 512),
+        "glass": (glass, grime(DUST, CLAY, 21, 0.3, 0.78, drips=True, streak_colour=(206, 196, 172)),
+                  light_film(DUST, 22, 0.3), 512),
+        "tyre": (tyre, grime(CLAY, MUD, 31, 0.65, 0.7, dots=0.3), light_film(CLAY, 32, 0.35), 256),
+        "brick": (brick, grime(DUST, MOSS, 41, 0.45, 0.6, drips=True, streak_colour=GREASE),
+                  light_film((120, 112, 96), 42, 0.4), 512),
+        "sign": (sign, grime(DUST, GREASE, 51, 0.45, 0.5, drips=True), light_film(DUST, 52, 0.3), 256),
     }
-    full_mud = mud(11, 0.85, 0.95)
-    half_mud = mud(23, 1.0, 0.45)
-    for name, shader in looks.items():
-        write_png(out / f"{name}.png", SIZE, SIZE, image(shader))
-        write_png(out / f"{name}_mud.png", SIZE, SIZE, image(composite(shader, full_mud)))
-        write_png(out / f"{name}_halfmud.png", SIZE, SIZE, image(composite(shader, half_mud)))
+    for name, (clean_shader, full_shader, half_shader, size) in looks.items():
+        clean = render(clean_shader, size)
+        full = over(clean, render(full_shader, size))
+        half = over(clean, render(half_shader, size))
+        for stage, texels in (("", clean), ("_mud", full), ("_halfmud", half)):
+            write_png(out / f"{name}{stage}.png", size, size, to_bytes(texels))
+        check_stages(name, clean, full, half)
     # Props without dirt layers, at the size their pattern needs.
     for name, shader, size in (("floor_tiles", floor_tiles, 256), ("planks", planks, 128), ("stripes", stripes, 64)):
-        write_png(out / f"{name}.png", size, size, image(shader, size))
-    write_png(out / "mud.png", SIZE, SIZE, image(full_mud))
-    write_png(out / "halfmud.png", SIZE, SIZE, image(half_mud))
+        write_png(out / f"{name}.png", size, size, to_bytes(render(shader, size)))
+    (out / "ui").mkdir(exist_ok=True)
+    write_png(out / "ui" / "tick.png", 64, 64, to_bytes(render(tick, 64)))
+    # Plain dirt swatches for tools and tests.
+    size = 128
+    white = [(255, 255, 255, 255)] * (size * size)
+    write_png(out / "mud.png", size, size, to_bytes(over(white, render(grime(DUST, MUD, 11, 0.5, 0.55), size))))
+    write_png(out / "halfmud.png", size, size, to_bytes(over(white, render(light_film(DUST, 12, 0.32), size))))
+
+
+def check_stages(name, clean, full, half):
+    """Every texel must change from one stage to the next, or it never counts as washed."""
+    def same(a, b):
+        return sum(1 for p, q in zip(a, b) if sum(abs(clamp(x) - clamp(y)) for x, y in zip(p, q)) <= 8)
+
+    for label, a, b in (("dirty/clean", full, clean), ("dirty/half", full, half), ("half/clean", half, clean)):
+        count = same(a, b)
+        if count:
+            print(f"warning: {name}: {count} texels look the same {label}", file=sys.stderr)
 
 
 if __name__ == "__main__":

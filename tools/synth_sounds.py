@@ -45,6 +45,28 @@ def coin_tick():
     return out
 
 
+def bell(freq, t):
+    """A small struck bell: a bright partial over the fundamental, dying away."""
+    return math.exp(-t / 0.35) * (math.sin(2 * math.pi * freq * t) + 0.35 * math.sin(2 * math.pi * freq * 2.76 * t)
+                                  * math.exp(-t / 0.08))
+
+
+def ding():
+    n = int(RATE * 0.7)
+    return [0.45 * min(1.0, i / 40) * bell(1568, i / RATE) for i in range(n)]
+
+
+def ding_big():
+    # A rising triad of bells: the last part of a job is done.
+    n = int(RATE * 1.4)
+    out = [0.0] * n
+    for k, freq in enumerate((1047, 1319, 1568, 2093)):
+        start = int(k * 0.09 * RATE)
+        for i in range(n - start):
+            out[start + i] += 0.28 * min(1.0, i / 40) * bell(freq, i / RATE)
+    return out
+
+
 def spray_loop():
     # Filtered noise; the loop point is hidden by a crossfade of its two ends.
     rng = random.Random(7)
@@ -102,6 +124,7 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "audio")
     os.makedirs(folder, exist_ok=True)
     for name, make, rate in (("button_click", button_click, RATE), ("coin_tick", coin_tick, RATE),
+                             ("ding", ding, RATE), ("ding_big", ding_big, RATE),
                              ("spray_loop", spray_loop, RATE), ("menu_music", menu_music, MUSIC_RATE),
                              ("gameplay_music", gameplay_music, MUSIC_RATE)):
         write(os.path.join(folder, name + ".wav"), make(), rate)

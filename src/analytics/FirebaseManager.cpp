@@ -72,7 +72,18 @@ std::string FirebaseManager::StringConcat(std::string_view a, std::string_view b
     return std::string(a) + std::string(b) + std::string(tail);
 }
 
-std::string FirebaseManager::ReadAdUnitId(AdUnit unit) { return adUnitIdReader ? adUnitIdReader(unit) : std::string(); }
+namespace {
+struct AdUnitIdSource {
+    FirebaseManager::AdUnitIdReader read;
+};
+}  // namespace
+
+FirebaseManager::AdUnitIdReader& FirebaseManager::adUnitIdReader() { return wt::WorldState<AdUnitIdSource>().read; }
+
+std::string FirebaseManager::ReadAdUnitId(AdUnit unit) {
+    const AdUnitIdReader& reader = adUnitIdReader();
+    return reader ? reader(unit) : std::string();
+}
 
 void FirebaseManager::OnTokenReceived(const wt::TokenReceivedEventArgs& token) {
     wt::Log::Info("Received Registration Token: " + token.token);

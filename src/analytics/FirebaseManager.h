@@ -40,7 +40,8 @@ public:
     bool isDebugBuild = false;
     wt::DependencyStatus dependencyStatus = wt::DependencyStatus::UnavailableOther;
 
-    static inline AdUnitIdReader adUnitIdReader;
+    // The current world's reader, set by the ad facade.
+    static AdUnitIdReader& adUnitIdReader();
 
 protected:
     void Awake() override;

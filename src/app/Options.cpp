@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cctype>
 
 #include "app/Subcommand.h"
 
@@ -21,6 +22,20 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
 }
 
+// "off", "low", "medium" or "high", in any case.
+bool ParseShadowQuality(std::string text, wt::ShadowQuality& out) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& [name, value] : EnumEntries(wt::ShadowQuality{})) {
+        std::string lower(name);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == text) {
+            out = value;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -34,9 +49,11 @@ std::string UsageText() {
            "  --window WxH      window size in pixels (default 1280x720)\n"
            "  --scene NAME      open assets/scenes/NAME.json\n"
            "                    (Showroom shows the renderer, Gallery the UI, WashSandbox a job)\n"
-           "  --autoplay        a bot plays the scene's washing job; with --headless it runs\n"
+           "  --autoplay        a bot plays the scene's drive or washing job; with --headless it runs\n"
            "                    until the job is done and prints one summary line\n"
            "  --screenshot FILE after the last frame (see --frames) write it to FILE as a PNG\n"
+           "  --shadows Q       shadow quality off, low, medium or high (default: the scene's)\n"
+           "  --render-scale S  draw the scene at S (0.25 to 1) of the window's resolution\n"
            "  --help            show this text\n";
     for (const Subcommand& tool : Subcommands()) text += std::string("       washtown ") + tool.usage + "\n";
     return text;
@@ -89,6 +106,20 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.screenshot = arguments[++i];
+        } else if (flag == "--shadows") {
+            wt::ShadowQuality quality{};
+            if (!hasValue || !ParseShadowQuality(arguments[++i], quality)) {
+                result.error = "--shadows needs off, low, medium or high";
+                return result;
+            }
+            options.quality.shadowQuality = quality;
+        } else if (flag == "--render-scale") {
+            float scale = 0.0f;
+            if (!hasValue || !ParseNumber(arguments[++i], scale) || !(scale >= wt::kMinRenderScale && scale <= 1.0f)) {
+                result.error = "--render-scale needs a number from 0.25 to 1";
+                return result;
+            }
+            options.quality.renderScale = scale;
         } else if (flag == "--data-dir") {
             if (!hasValue) {
                 result.error = "--data-dir needs a directory";

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/RenderQuality.h"
+
 namespace washtown {
 
 // What the command line asked for.
@@ -18,6 +20,7 @@ struct Options {
     int windowHeight = 720;
     std::string scene;       // a scene to open; empty: none
     std::string screenshot;  // a PNG to write after the last frame
+    wt::RenderQualityOverride quality;  // over the scene's render settings
 };
 
 struct ParseResult {

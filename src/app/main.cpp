@@ -6,14 +6,16 @@
 
 #include "analytics/FirebaseManager.h"
 #include "app/Options.h"
-#include "bot/WashBot.h"
 #include "app/Subcommand.h"
+#include "bot/DriveBot.h"
+#include "bot/WashBot.h"
 #include "missions/TaskHandler.h"
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/AdScreen.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/window/PlatformSystems.h"
 #include "platform/window/Window.h"
@@ -57,16 +59,37 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-// One line for scripts and CI; exit 0 only when the job was finished.
-int ReportAutoplay(const washtown::WashBot& bot, wt::World& world, int frames) {
-    const bool clean = bot.MissionCompleted();
-    std::printf("autoplay: %s %.2f s of game time, %d frames, %d surfaces, progress %.3f\n",
-                clean ? "clean after" : "NOT clean after", world.time().time, frames, bot.SurfaceCount(),
-                bot.MissionProgress());
-    if (!clean) std::printf("autoplay: still dirty: %s\n", bot.Unfinished().c_str());
-    world.NotifyApplicationQuit();
-    return clean ? 0 : 1;
-}
+// The scene's bot: the drive when the scene has one, else the washing job.
+struct Autoplay {
+    washtown::DriveBot* drive = nullptr;
+    washtown::WashBot* wash = nullptr;
+
+    static Autoplay Attach(wt::World& world) {
+        Autoplay bot;
+        bot.drive = washtown::DriveBot::Attach(world);
+        if (!bot.drive) bot.wash = washtown::WashBot::Attach(world);
+        return bot;
+    }
+    bool attached() const { return drive || wash; }
+    bool finished() const { return drive ? drive->Finished() : wash && wash->MissionCompleted(); }
+
+    // One line for scripts and CI; exit 0 only when the job was finished.
+    int Report(wt::World& world, int frames) const {
+        const bool done = finished();
+        if (drive) {
+            std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n",
+                        done ? "arrived and got out after" : "NOT arrived after", world.time().time, frames,
+                        drive->Summary().c_str());
+        } else {
+            std::printf("autoplay: %s %.2f s of game time, %d frames, %d surfaces, progress %.3f\n",
+                        done ? "clean after" : "NOT clean after", world.time().time, frames, wash->SurfaceCount(),
+                        wash->MissionProgress());
+            if (!done) std::printf("autoplay: still dirty: %s\n", wash->Unfinished().c_str());
+        }
+        world.NotifyApplicationQuit();
+        return done ? 0 : 1;
+    }
+};
 
 int RunGame(const washtown::Options& options) {
     const bool wantsPicture = !options.screenshot.empty();
@@ -83,11 +106,14 @@ int RunGame(const washtown::Options& options) {
     }
     wt::World world;
     if (!wt::AddPlatformSystems(world, window.get())) return kExitNoWindow;
+    world.GetSystem<wt::Renderer>()->OverrideQuality(options.quality);
+    // Nobody is there to close a full-screen ad in a headless run.
+    wt::AdScreen::Instance().SetUnattended(!windowed);
     StartServices();
     if (!OpenScene(world, options.scene)) return kExitBadArguments;
-    washtown::WashBot* bot = options.autoplay ? washtown::WashBot::Attach(world) : nullptr;
-    if (options.autoplay && !bot) return kExitBadArguments;
-    const bool botRunsToEnd = bot && !windowed;
+    const Autoplay bot = options.autoplay ? Autoplay::Attach(world) : Autoplay{};
+    if (options.autoplay && !bot.attached()) return kExitBadArguments;
+    const bool botRunsToEnd = bot.attached() && !windowed;
 
     int frames = options.frames.value_or(
         windowed ? (wantsPicture ? kScreenshotFrames : -1) : (botRunsToEnd ? kAutoplayFrameLimit : kHeadlessDemoFrames));
@@ -100,9 +126,9 @@ int RunGame(const washtown::Options& options) {
         if (fixedStep) wt::ServiceWorker::WaitIdle();
         world.Step(clock.Next());
         ++ran;
-        if (botRunsToEnd && bot->MissionCompleted()) break;
+        if (botRunsToEnd && bot.finished()) break;
     }
-    if (botRunsToEnd) return ReportAutoplay(*bot, world, ran);
+    if (botRunsToEnd) return bot.Report(world, ran);
     world.NotifyApplicationQuit();
     std::printf("%s: %d frames, %.2f s of game time\n", windowed ? "window" : "headless", ran, world.time().time);
     return 0;
@@ -130,5 +156,8 @@ int main(int argc, char** argv) {
     wt::PrefsStore::OpenDefault();
     if (options.development) wt::Application::SetDevelopmentBuild(true);
     if (options.seed) wt::Random::InitState(*options.seed);
-    return RunGame(options);
+    const int status = RunGame(options);
+    // One last try for progress the disk refused during play.
+    if (!wt::PrefsStore::SaveUnsaved()) wt::Log::Error("Saved progress of this run could not be written and is lost");
+    return status;
 }

@@ -60,7 +60,7 @@ std::vector<DirtyPatch> FindDirtyPatches(const Washable& surface) {
         for (int y = tile.y0; y < tile.y1; y += kSampleStep)
             for (int x = tile.x0; x < tile.x1; x += kSampleStep) {
                 const std::size_t i = map.Index(x, y);
-                if (!map.covered[i] || std::isnan(map.x[i])) continue;
+                if (!counter->Counts(map, x, y) || std::isnan(map.x[i])) continue;
                 if (paint && !Unchanged(paint->Row(y) + x * 4, reference.Row(y) + x * 4, limit)) continue;
                 dirty.emplace_back(map.x[i], map.y[i], map.z[i]);
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "gameplay/ControllerManager.h"
 #include "missions/Mission.h"
@@ -30,12 +31,14 @@ void WashBot::Reflect(wt::TypeBuilder<WashBot>& t) {
 namespace {
 
 constexpr float kSeenWithin = 0.12f;     // metres between the ray's hit and the patch
-constexpr float kSteepestGraze = 0.12f;   // cosine of the flattest ray that still paints where it aims
+constexpr float kSteepestGraze = 0.25f;   // cosine of the flattest ray that still paints where it aims
 constexpr float kStuckAfter = 3.0f;      // seconds on a surface that will not come cleaner
 constexpr float kStuckFor = 8.0f;        // seconds such a surface is left alone
 constexpr float kProgressStep = 0.005f;  // of a surface's cleaned fraction
 constexpr float kArrived = 0.3f;         // metres from the spot to stop walking
 constexpr int kSpotDirections = 16;
+constexpr float kAimedWithin = 0.15f;    // degrees
+constexpr float kDetourRadii[] = {3.0f, 5.0f, 7.0f};
 
 template <class T>
 T* FindFirst(wt::World& world) {
@@ -70,12 +73,7 @@ void WashBot::Start() {
 
 bool WashBot::MissionCompleted() const { return mission && mission->Completed(); }
 
-float WashBot::MissionProgress() const {
-    if (surfaces_.empty()) return 0.0f;
-    float sum = 0.0f;
-    for (const auto& surface : surfaces_) sum += surface ? surface->completedPercentage : 0.0f;
-    return sum / static_cast<float>(surfaces_.size());
-}
+float WashBot::MissionProgress() const { return mission ? mission->Progress() : 0.0f; }
 
 std::string WashBot::Unfinished() const {
     std::string list;
@@ -101,7 +99,7 @@ void WashBot::Update() {
         return;
     }
     Turn(plan_->aim);
-    WalkTo(plan_->standAt);
+    WalkTo(plan_->walkTo);
     SetSpray(true);
 }
 
@@ -111,7 +109,10 @@ void WashBot::Replan() {
     WatchProgress(now);
     plan_.reset();
     for (Washable* surface : UnfinishedByDistance())
-        if (!LeftAlone(*surface) && (plan_ = PlanFor(*surface))) return;
+        if (!LeftAlone(*surface) && (plan_ = PlanFor(*surface))) {
+            if (plan_->standAt) plan_->walkTo = WayTo(*plan_->standAt);
+            return;
+        }
 }
 
 // Patches the spray cannot reach from where the rig ends up would hold the
@@ -152,19 +153,19 @@ std::vector<Washable*> WashBot::UnfinishedByDistance() const {
 
 std::optional<WashBot::Plan> WashBot::PlanFor(Washable& surface) const {
     const std::vector<DirtyPatch> patches = FindDirtyPatches(surface);
-    const glm::vec3 nozzleAt = NozzlePosition();
+    const glm::vec3 eye = AimOrigin();
     for (const DirtyPatch& patch : patches)
-        if (Sees(nozzleAt, patch.position, surface))
-            return Plan{&surface, patch.position, std::nullopt};
+        if (Sees(eye, patch.position, surface))
+            return Plan{&surface, patch.position, std::nullopt, std::nullopt};
     for (const DirtyPatch& patch : patches)
-        if (auto spot = SpotSeeing(surface, patch.position)) return Plan{&surface, patch.position, spot};
+        if (auto spot = SpotSeeing(surface, patch.position)) return Plan{&surface, patch.position, spot, std::nullopt};
     return std::nullopt;
 }
 
 // The nearest place on open ground around the point from which the eyes see it.
 std::optional<glm::vec3> WashBot::SpotSeeing(const Washable& surface, const glm::vec3& point) const {
     const glm::vec3 feet = rig->transform().position();
-    const float eyeHeight = NozzlePosition().y - feet.y;
+    const float eyeHeight = AimOrigin().y - feet.y;
     std::optional<glm::vec3> best;
     for (int i = 0; i < kSpotDirections * 2; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i % kSpotDirections) / kSpotDirections;
@@ -182,6 +183,48 @@ std::optional<glm::vec3> WashBot::SpotSeeing(const Washable& surface, const glm:
     return best;
 }
 
+namespace {
+
+// Nothing the rig would bump into between two places on the ground.
+bool PathClear(const glm::vec3& from, const glm::vec3& to) {
+    glm::vec3 along = to - from;
+    along.y = 0.0f;
+    const float length = glm::length(along);
+    if (length < 1e-3f) return true;
+    along /= length;
+    // Along the middle only: the rig slides past what it merely brushes.
+    for (const float height : {0.3f, 1.0f}) {
+        const glm::vec3 offset(0.0f, height, 0.0f);
+        wt::RaycastHit hit;
+        if (wt::Physics::Raycast(from + offset, along, hit, length, wt::Physics::kDefaultRaycastLayers, wt::QueryTriggers::Ignore))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Straight there when nothing stands between; otherwise by the shortest
+// corner from which both legs are clear; straight again when there is none
+// (the watch on progress moves the bot on if that fails).
+std::optional<glm::vec3> WashBot::WayTo(const glm::vec3& spot) const {
+    const glm::vec3 feet = rig->transform().position();
+    if (PathClear(feet, spot)) return spot;
+    const glm::vec3 middle = (feet + spot) * 0.5f;
+    std::optional<glm::vec3> best;
+    float shortest = std::numeric_limits<float>::max();
+    for (const float radius : kDetourRadii)
+        for (int i = 0; i < kSpotDirections; ++i) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(i) / kSpotDirections;
+            const glm::vec3 corner(middle.x + std::sin(angle) * radius, feet.y, middle.z + std::cos(angle) * radius);
+            const float length = glm::distance(feet, corner) + glm::distance(corner, spot);
+            if (length >= shortest || !PathClear(feet, corner) || !PathClear(corner, spot)) continue;
+            shortest = length;
+            best = corner;
+        }
+    return best ? best : spot;
+}
+
 bool WashBot::Sees(const glm::vec3& from, const glm::vec3& point, const Washable& surface) const {
     const glm::vec3 toPoint = point - from;
     if (glm::length(toPoint) < 1e-3f) return false;
@@ -192,12 +235,11 @@ bool WashBot::Sees(const glm::vec3& from, const glm::vec3& point, const Washable
            glm::dot(-glm::normalize(toPoint), hit.normal) >= kSteepestGraze;
 }
 
-glm::vec3 WashBot::NozzlePosition() const {
-    return nozzle->shootPoint ? nozzle->shootPoint->transform().position() : nozzle->transform().position();
-}
+// The spray goes where the crosshair is, so the bot aims from the eye.
+glm::vec3 WashBot::AimOrigin() const { return nozzle->AimOrigin(); }
 
 void WashBot::Turn(const glm::vec3& aim) {
-    const glm::vec3 to = aim - NozzlePosition();
+    const glm::vec3 to = aim - AimOrigin();
     if (glm::length(to) < 1e-3f) return;
     const glm::vec3 d = glm::normalize(to);
     const float wantYaw = glm::degrees(std::atan2(d.x, d.z));
@@ -208,7 +250,14 @@ void WashBot::Turn(const glm::vec3& aim) {
     // tilt; the rig reads it a frame later, so only half the error is asked
     // for, or the view would swing past the aim.
     const float fullTilt = std::max(rig->lookSensitivity * wt::InputMap::kStickLookPerFrame, 1e-3f);
-    const auto tilt = [&](float error) { return std::clamp(0.5f * error / fullTilt, -1.0f, 1.0f); };
+    // A tilt inside the stick's dead zone turns nothing, and at a grazing
+    // angle half a degree moves the hit a hand's width: the last of the
+    // error is asked for with the smallest tilt that turns.
+    const auto tilt = [&](float error) {
+        const float wanted = std::clamp(0.5f * error / fullTilt, -1.0f, 1.0f);
+        if (std::abs(error) < kAimedWithin || std::abs(wanted) >= wt::InputMap::kStickDeadZone) return wanted;
+        return std::copysign(wt::InputMap::kStickDeadZone, wanted);
+    };
     wt::InputState& state = wt::InputSystem::Of(gameObject().world()).state;
     state.SetGamepadAxis(wt::GamepadAxis::RightX, tilt(yawError));
     state.SetGamepadAxis(wt::GamepadAxis::RightY, -tilt(pitchError));  // pitch grows as "Mouse Y" falls

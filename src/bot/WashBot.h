@@ -18,7 +18,7 @@ class Washable;
 // Plays a washing job like a person at the controls: it picks the nearest
 // unfinished surface, turns the first-person rig toward that surface's
 // dirtiest part through the look axes, walks to a spot that sees it when the
-// nozzle cannot, and keeps the spray on until the mission completes. It
+// crosshair cannot reach it, and keeps the spray on until the mission completes. It
 // writes device input only, so everything downstream runs as in play.
 class WashBot : public wt::Component {
 public:
@@ -38,7 +38,7 @@ public:
     wt::Ref<FirstPersonMotor> rig;
     wt::Ref<Shower> nozzle;
     float replanInterval = 0.25f;  // seconds between choices of where to aim
-    float standDistance = 1.9f;    // from a patch the nozzle cannot see
+    float standDistance = 1.9f;    // from a patch the eye cannot see
 
 protected:
     void Start() override;
@@ -49,6 +49,7 @@ private:
         wt::Ref<Washable> surface;
         glm::vec3 aim{0.0f};
         std::optional<glm::vec3> standAt;
+        std::optional<glm::vec3> walkTo;  // standAt, or a corner on the way round whatever is between
     };
 
     void Replan();
@@ -56,7 +57,8 @@ private:
     std::optional<Plan> PlanFor(Washable& surface) const;
     std::optional<glm::vec3> SpotSeeing(const Washable& surface, const glm::vec3& point) const;
     bool Sees(const glm::vec3& from, const glm::vec3& point, const Washable& surface) const;
-    glm::vec3 NozzlePosition() const;
+    std::optional<glm::vec3> WayTo(const glm::vec3& spot) const;
+    glm::vec3 AimOrigin() const;
     // Right-stick input toward the aim: it turns like a hand on a controller.
     void Turn(const glm::vec3& aim);
     void WalkTo(const std::optional<glm::vec3>& spot);

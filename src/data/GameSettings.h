@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/Configurations.h"
 #include "data/GamePlayVariables.h"
@@ -24,23 +26,34 @@ public:
 
     static void Reflect(wt::RecordBuilder<GameSettings>& r);
 
-    washtown::Configurations& Configurations() { return *configurations; }
+    // One line per section the asset in `file` leaves null, naming file and field.
+    std::vector<std::string> MissingSections(const std::string& file) const;
+
+    // A section the asset leaves null reads as its defaults.
+    washtown::Configurations& Configurations() { return Section(configurations); }
     // Both catalogs refresh every lock state on each access.
     washtown::WeaponsDetails& WeaponsDetails();
     washtown::VehicleDetails& VehicleDetails();
-    washtown::Selections& Selections() { return *selections; }
-    washtown::Links& Links() { return *links; }
-    washtown::GamePlayVariables& GameplayVariables() { return *gameplayVariables; }
-    washtown::SoundClips& SoundClips() { return *soundClips; }
+    washtown::Selections& Selections() { return Section(selections); }
+    washtown::Links& Links() { return Section(links); }
+    washtown::GamePlayVariables& GameplayVariables() { return Section(gameplayVariables); }
+    washtown::SoundClips& SoundClips() { return Section(soundClips); }
 
 private:
-    std::shared_ptr<washtown::Configurations> configurations = std::make_shared<washtown::Configurations>();
-    std::shared_ptr<washtown::WeaponsDetails> weaponDetails = std::make_shared<washtown::WeaponsDetails>();
-    std::shared_ptr<washtown::VehicleDetails> vehicleDetails = std::make_shared<washtown::VehicleDetails>();
-    std::shared_ptr<washtown::Selections> selections = std::make_shared<washtown::Selections>();
-    std::shared_ptr<washtown::Links> links = std::make_shared<washtown::Links>();
-    std::shared_ptr<washtown::GamePlayVariables> gameplayVariables = std::make_shared<washtown::GamePlayVariables>();
-    std::shared_ptr<washtown::SoundClips> soundClips = std::make_shared<washtown::SoundClips>();
+    template <class S>
+    static S& Section(std::shared_ptr<S>& section) {
+        if (!section) section = std::make_shared<S>();
+        return *section;
+    }
+
+    // Null when the asset leaves a section out; reported at load, read as defaults.
+    std::shared_ptr<washtown::Configurations> configurations;
+    std::shared_ptr<washtown::WeaponsDetails> weaponDetails;
+    std::shared_ptr<washtown::VehicleDetails> vehicleDetails;
+    std::shared_ptr<washtown::Selections> selections;
+    std::shared_ptr<washtown::Links> links;
+    std::shared_ptr<washtown::GamePlayVariables> gameplayVariables;
+    std::shared_ptr<washtown::SoundClips> soundClips;
 };
 
 }  // namespace washtown

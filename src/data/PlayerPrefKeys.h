@@ -21,6 +21,7 @@ struct PlayerPrefKeys {
     static constexpr const char* LastReward = "LastReward";
     static constexpr const char* LastRewardTime = "LastRewardTime";
     static constexpr const char* DebugTime = "DebugTime";
+    static constexpr const char* SprayHintSeen = "SprayHintSeen";  // 1 once the player has sprayed
 
     static std::string Level(int missionId) { return "Level_" + std::to_string(missionId); }
     static std::string Vehicle(int vehicleId) { return "Vehicle_" + std::to_string(vehicleId); }

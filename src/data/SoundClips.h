@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/assets/AssetCodec.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Engine.h"
 

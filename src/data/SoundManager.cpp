@@ -1,6 +1,5 @@
 #include "data/SoundManager.h"
 
-#include "missions/SingleInstance.h"
 
 namespace washtown {
 
@@ -17,7 +16,7 @@ void SoundManager::Reflect(wt::TypeBuilder<SoundManager>& t) {
         .Method("SetSoundMute", &SoundManager::SetSoundMute);
 }
 
-void SoundManager::Awake() { TakeSingleInstance(*this, instance); }
+void SoundManager::Awake() { instance.KeepFirst(*this); }
 
 void SoundManager::OnDestroy() {
     if (instance.get() == this) instance.reset();

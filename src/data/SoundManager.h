@@ -13,7 +13,7 @@ class SoundManager : public wt::Component {
 public:
     static void Reflect(wt::TypeBuilder<SoundManager>& t);
 
-    static inline wt::Ref<SoundManager> instance;
+    static inline wt::InstanceOf<SoundManager> instance;
 
     wt::Ref<wt::AudioSource> soundSource;
     wt::Ref<wt::AudioSource> musicSource;

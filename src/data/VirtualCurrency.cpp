@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "data/PlayerPrefKeys.h"
-#include "missions/SingleInstance.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace washtown {
@@ -17,7 +16,7 @@ void VirtualCurrency::Reflect(wt::TypeBuilder<VirtualCurrency>& t) {
         .Method("Add50000Coins", &VirtualCurrency::Add50000Coins);
 }
 
-void VirtualCurrency::Awake() { TakeSingleInstance(*this, instance); }
+void VirtualCurrency::Awake() { instance.KeepFirst(*this); }
 
 int VirtualCurrency::GetCurrency(Enums::CurrencyType currencyType) const {
     if (currencyType != Enums::CurrencyType::Coin) return -1;

@@ -14,7 +14,7 @@ public:
 
     static void Reflect(wt::TypeBuilder<VirtualCurrency>& t);
 
-    static inline wt::Ref<VirtualCurrency> instance;
+    static inline wt::InstanceOf<VirtualCurrency> instance;
 
     Event& Events() { return events; }
 

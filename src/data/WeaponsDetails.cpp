@@ -2,6 +2,7 @@
 
 #include "data/CatalogLock.h"
 #include "data/PlayerPrefKeys.h"
+#include "platform/assets/AssetCodec.h"
 #include "platform/assets/RecordTypes.h"
 #include "purchases/MyIAPManager.h"
 

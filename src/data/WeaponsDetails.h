@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/Prefab.h"
 
 namespace washtown {

@@ -14,7 +14,7 @@ public:
         wt::GameEvent<bool> onPlayerReachedCheckPoint;  // true when the player sits in a vehicle
     };
 
-    static inline wt::Ref<GamePlayManager> instance;
+    static inline wt::InstanceOf<GamePlayManager> instance;
     // Every washable surface by its collider, for the whole process.
     static inline PaintToolRegistry paintTools;
 

@@ -18,17 +18,12 @@ public:
         return instance.get();
     }
 
-    static inline wt::Ref<T> instance;
+    static inline wt::InstanceOf<T> instance;
 
 protected:
     // The creation step; a service with creation work of its own runs this first.
     void Awake() override {
-        if (instance && instance.get() != this) {
-            gameObject().world().Destroy(gameObject());
-            return;
-        }
-        instance = static_cast<T*>(this);
-        gameObject().world().DontDestroyOnLoad(gameObject());
+        if (instance.KeepFirst(static_cast<T&>(*this))) gameObject().world().DontDestroyOnLoad(gameObject());
     }
 
 private:

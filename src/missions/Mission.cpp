@@ -8,6 +8,7 @@
 #include "data/GameSettings.h"
 #include "gameplay/ControllerManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "washing/OffScreenTarget.h"
 #include "washing/Washable.h"
 
 namespace washtown {
@@ -110,9 +111,11 @@ float Mission::Progress() {
         warnedWithoutSurfaces_ = true;
         return 0.0f;
     }
+    // A weighted surface can pass 1 at its last count; unclamped, it would
+    // carry the mean to 100% while another surface is still dirty.
     float sum = 0.0f;
     for (const auto& washable : washables)
-        if (washable) sum += washable->completedPercentage;
+        if (washable) sum += std::clamp(washable->completedPercentage, 0.0f, 1.0f);
     return sum / static_cast<float>(washables.size());
 }
 
@@ -150,6 +153,9 @@ void Mission::OnMissionStart(Mission&) {
 
 void Mission::OnMissionComplete(Mission&) {
     if (mapIcon) mapIcon->HideFromMap();
+    // No marker outlives the job, whatever state its surface was left in.
+    for (const auto& washable : washables)
+        if (washable && washable->OffScreenTarget()) washable->OffScreenTarget()->SetEnabled(false);
     if (ControllerManager::instance) ControllerManager::instance->SwitchToTPS();
     if (conversationUi)
         if (wt::Transform* panel = conversationUi->transform().parent()) panel->gameObject().SetActive(false);

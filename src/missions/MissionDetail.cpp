@@ -1,6 +1,7 @@
 #include "missions/MissionDetail.h"
 
 #include "data/PlayerPrefKeys.h"
+#include "platform/assets/AssetCodec.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace washtown {

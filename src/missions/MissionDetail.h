@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/Enums.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Texture.h"
 
 namespace washtown {
 

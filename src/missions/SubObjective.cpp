@@ -18,9 +18,12 @@ void SubObjective::Reflect(wt::TypeBuilder<SubObjective>& t) {
         .Method("CompleteSubObjective", &SubObjective::CompleteSubObjective);
 }
 
+// A surface cleaned before its step of the job began is not marked again
+// when the step begins.
 void SubObjective::SetSurfaceTracking(bool enabled) {
     Washable* surface = washable.get();
     if (!surface || !surface->OffScreenTarget()) return;
+    if (enabled && surface->shouldBeCompleted) return;
     surface->OffScreenTarget()->SetEnabled(enabled);
     if (wt::Paintable* paintable = surface->Paintable()) paintable->SetEnabled(enabled);
 }

@@ -11,7 +11,13 @@ namespace {
 // The scaled time at the start of this frame; tasks added before any world exists count from 0.
 float GameTime() { return wt::World::TryCurrent() ? wt::Time::time() : 0.0f; }
 
+struct TaskList {
+    std::vector<TaskRunner> runners;
+};
+
 }  // namespace
+
+std::vector<TaskRunner>& TaskHandler::tasks() { return wt::WorldState<TaskList>().runners; }
 
 WT_REGISTER_COMPONENT(TaskHandler);
 
@@ -23,7 +29,7 @@ void TaskHandler::AddTask(std::shared_ptr<TimerTask> task) {
         wt::Log::Error("TaskHandler.AddTask was given no task");
         return;
     }
-    tasks.emplace_back(false, std::move(task));
+    tasks().emplace_back(false, std::move(task));
 }
 
 void TaskHandler::AddTask(float delay, bool isRepeatable, std::function<void()> task) {
@@ -36,9 +42,10 @@ void TaskHandler::AddTask(float delay, bool isRepeatable, std::function<void()> 
 
 void TaskHandler::CheckTask() {
     // The length is read afresh each step: tasks added by an action run in this same walk.
+    std::vector<TaskRunner>& list = tasks();
     std::size_t i = 0;
-    while (i < tasks.size()) {
-        const TaskRunner& runner = tasks[i];
+    while (i < list.size()) {
+        const TaskRunner& runner = list[i];
         if (runner.IsExecuted || GameTime() - runner.StartTime < runner.Task->Delay) {
             ++i;
             continue;
@@ -47,13 +54,13 @@ void TaskHandler::CheckTask() {
         const std::shared_ptr<TimerTask> task = runner.Task;
         if (!RunAction(*task)) return;  // its bookkeeping stays as it was: due again next frame
         if (task->IsRepeatble) {
-            tasks[i].IsExecuted = false;
-            tasks[i].StartTime = GameTime();
+            list[i].IsExecuted = false;
+            list[i].StartTime = GameTime();
             ++i;
         } else {
-            tasks[i].IsExecuted = true;
+            list[i].IsExecuted = true;
             // The walk goes on with the entry that moves into the freed place.
-            tasks.erase(tasks.begin() + static_cast<std::ptrdiff_t>(i));
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 }

@@ -25,7 +25,7 @@ public:
     std::shared_ptr<TimerTask> Task;  // shared with whoever handed the task in
 };
 
-// Walks the shared task list once per frame and runs whatever has fallen due.
+// Walks the world's task list once per frame and runs whatever has fallen due.
 // Every enabled TaskHandler walks the same list, so scenes carry exactly one;
 // KeepWalking provides it from start-up on.
 class TaskHandler : public wt::Component {
@@ -38,8 +38,8 @@ public:
     // The active walker, or a new one on an object kept across scene loads.
     static TaskHandler& KeepWalking();
 
-    // In the order added; lives for the whole run, across worlds and scenes.
-    static inline std::vector<TaskRunner> tasks;
+    // In the order added; lives as long as the world, across scenes.
+    static std::vector<TaskRunner>& tasks();
 
 protected:
     void Update() override { CheckTask(); }

@@ -1,5 +1,9 @@
 #include "washing/OffScreenTarget.h"
 
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(OffScreenTarget);
@@ -8,7 +12,20 @@ void OffScreenTarget::Reflect(wt::TypeBuilder<OffScreenTarget>& t) {
     t.Field("targetColor", &OffScreenTarget::targetColor)
         .Field("needBoxIndicator", &OffScreenTarget::needBoxIndicator)
         .Field("needArrowIndicator", &OffScreenTarget::needArrowIndicator)
-        .Field("needDistanceText", &OffScreenTarget::needDistanceText);
+        .Field("needDistanceText", &OffScreenTarget::needDistanceText)
+        .Field("pulse", &OffScreenTarget::pulse);
+}
+
+namespace {
+constexpr float kPulsesPerSecond = 2.0f;
+}  // namespace
+
+wt::Color OffScreenTarget::TargetColor() const {
+    if (!pulse) return targetColor;
+    const float wave = 0.5f + 0.5f * std::sin(wt::Time::time() * kPulsesPerSecond * glm::two_pi<float>());
+    wt::Color color = targetColor;
+    color.a *= 0.35f + 0.65f * wave;
+    return color;
 }
 
 float OffScreenTarget::GetDistanceFromCamera(const glm::vec3& cameraPosition) const {

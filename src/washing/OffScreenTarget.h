@@ -10,7 +10,8 @@ class OffScreenTarget : public wt::IndicatorTarget {
 public:
     static void Reflect(wt::TypeBuilder<OffScreenTarget>& t);
 
-    wt::Color TargetColor() const override { return targetColor; }
+    // Pulses while `pulse` is set, so a nearly clean surface draws the eye.
+    wt::Color TargetColor() const override;
     bool NeedBoxIndicator() const override { return needBoxIndicator; }
     bool NeedArrowIndicator() const override { return needArrowIndicator; }
     bool NeedDistanceText() const override { return needDistanceText; }
@@ -20,6 +21,7 @@ public:
     bool needBoxIndicator = true;
     bool needArrowIndicator = true;
     bool needDistanceText = true;
+    bool pulse = false;  // set by its surface when little dirt is left
 
 protected:
     void OnEnable() override;

@@ -30,7 +30,7 @@ void Rotation::RestoreDrag() const {
 
 void Rotation::FixedUpdate() {
     const glm::vec3 pointer(wt::Input::mousePosition(), 0.0f);
-    if (wt::Input::GetMouseButton(wt::MouseButton::Left)) {
+    if (wt::Input::GetPointer()) {
         const glm::vec3 delta = prevMousePos - pointer;
         direction = delta.x < 0.0f ? -1 : delta.x > 0.0f ? 1 : 0;
         if (glm::length(delta) > 0.0f && rb) {

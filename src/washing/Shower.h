@@ -1,8 +1,11 @@
 #pragma once
+#include <optional>
+
 #include "platform/engine/Engine.h"
 #include "platform/paint/PaintDecal.h"
 #include "platform/paint/PaintSphere.h"
 #include "platform/paint/ShowerMode.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -10,9 +13,11 @@ namespace washtown {
 
 class Washable;
 
-// The washer's nozzle. Every frame the spray is on it keeps the water jet
-// playing, casts a ray from the nozzle and paints the washable surface the
-// ray meets first with that surface's current tool — once per frame, so the
+// The washer's nozzle. Every frame it turns the nozzle toward what the
+// crosshair covers (the ray from the camera through the screen's middle);
+// while the spray is on it keeps the water jet playing out to that point,
+// splashes, mists and wets the spot, and paints the washable surface the ray
+// meets first with that surface's current tool — once per frame, so the
 // cleaning speed follows the frame rate.
 class Shower : public wt::Component {
 public:
@@ -22,8 +27,12 @@ public:
     // first frame's roll for Horizontal.
     void FlipParticlesAngle(wt::ShowerMode mode);
     void RestartScene();
-    // Paints what the nozzle points at now; true when a surface took paint.
+    // Paints what the crosshair points at now; true when a surface took paint.
     bool Wash();
+    // The nearest hit under the crosshair, if any.
+    std::optional<wt::RaycastHit> CrosshairHit() const;
+    // Where aiming starts: the camera's eye, or the nozzle without a camera.
+    glm::vec3 AimOrigin() const;
 
     float horizontalShowerAngle = 0.0f;
     wt::Ref<wt::ParticleSystem> waterShowerVFX;
@@ -38,13 +47,24 @@ public:
     bool fire = false;
     wt::Ref<wt::Camera> fpsCamera;  // its up direction orients the painted shape
     wt::ShowerMode showerMode = wt::ShowerMode::Horizontal;
+    // Where the water lands, all optional: droplets thrown back off the
+    // surface, a soft cloud, and flat dark marks that dry off.
+    wt::Ref<wt::ParticleSystem> splashVFX;
+    wt::Ref<wt::ParticleSystem> mistVFX;
+    wt::Ref<wt::ParticleSystem> wetMarkVFX;
+    float jetReach = 12.0f;  // metres of jet when the crosshair covers nothing
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
+    glm::vec3 AimDirection() const;
     void UpdateParticles() const;
+    // Turns the nozzle toward the point and lets the jet run just that far.
+    void AimNozzle(const glm::vec3& point) const;
+    void UpdateImpact(const wt::RaycastHit* hit) const;
+    bool PaintHit(const wt::RaycastHit& hit);
     bool PaintSurface(Washable& surface, const glm::vec3& point, const glm::vec3& normal);
 };
 

@@ -4,11 +4,16 @@
 
 #include "gameplay/GamePlayManager.h"
 #include "missions/SubObjective.h"
+#include "platform/assets/AssetCodec.h"
 #include "washing/OffScreenTarget.h"
 
 namespace washtown {
 
 WT_REGISTER_COMPONENT(Washable);
+
+namespace {
+constexpr float kNearlyDone = 0.85f;  // the marker pulses from this cleaned fraction on
+}  // namespace
 
 void Washable::Reflect(wt::TypeBuilder<Washable>& t) {
     t.Field("paintable", &Washable::paintable)
@@ -43,7 +48,6 @@ void Washable::Awake() {
     changeCounter = GetComponent<wt::ChangeCounter>();
     matCloner = GetComponent<wt::MaterialCloner>();
     if (!offScreenTarget) offScreenTarget = GetComponent<washtown::OffScreenTarget>();
-    if (overrideChangeCounterThreshold && changeCounter) changeCounter->threshold = 0.01f;
     GamePlayManager::paintTools.Add(*this);
     if (changeCounter) changeCounter->SetEnabled(false);
 }
@@ -70,12 +74,15 @@ void Washable::SetSurfaceTexture(const std::shared_ptr<wt::Texture>& texture) {
     matCloner->SetSurfaceTexture(texture);
 }
 
+// Armed surfaces are marked from the job's start, not only once their own
+// step of the job begins, so the player sees everything that is left.
 void Washable::Init() {
     if (changeCounter) changeCounter->SetEnabled(true);
     if (paintable) paintable->SetEnabled(true);
     initialized = true;
     if (cleaned) cleaned->initialized = true;
     SetSurfaceTexture(fullMudTexture);
+    if (offScreenTarget && !shouldBeCompleted) offScreenTarget->SetEnabled(true);
 }
 
 void Washable::Evaluate() {
@@ -98,6 +105,7 @@ void Washable::Evaluate() {
         SetSurfaceTexture(fullCleanTexture);
     }
     completedPercentage = 1.0f - remaining;
+    if (offScreenTarget) offScreenTarget->pulse = !shouldBeCompleted && !halfMudStage && completedPercentage >= kNearlyDone;
 }
 
 void Washable::ResetWashable() {

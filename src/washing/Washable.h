@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
 #include "platform/paint/ChangeCounter.h"
 #include "platform/paint/MaterialCloner.h"
 #include "platform/paint/PaintSphere.h"
 #include "platform/paint/Paintable.h"
-#include "platform/render/Texture.h"
 
 namespace washtown {
 
@@ -40,7 +40,7 @@ public:
     float threshold = 0.01f;
     float multiplierHalfMud = 0.0f;
     float multiplierClean = 0.0f;
-    bool overrideChangeCounterThreshold = true;
+    bool overrideChangeCounterThreshold = true;  // an editor convenience: the game leaves the counter's threshold as the scene set it
     bool partallyCleaned = false;
     bool shouldBeCompleted = false;
     float completedPercentage = 0.0f;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/assets/AssetCodec.h"
+
 namespace washtown {
 
 WT_REGISTER_COMPONENT(WashingCompleteVFX);

@@ -63,9 +63,9 @@ private:
     void Reset() {
         wt::ServiceWorker::WaitIdle();
         wt::MainThreadQueue::Instance().Clear();
-        TaskHandler::tasks.clear();
+        TaskHandler::tasks().clear();
         FirebaseManager::instance.reset();
-        FirebaseManager::adUnitIdReader = nullptr;
+        FirebaseManager::adUnitIdReader() = nullptr;
     }
 
     bool developmentBuild_ = wt::Application::isDevelopmentBuild();

@@ -76,7 +76,7 @@ TEST_F(AnalyticsWorld, SuccessfulCheckRecordsOneEventPerAdUnitTenToSeventeenSeco
     EXPECT_EQ(analytics->dependencyStatus, wt::DependencyStatus::Available);
     const double initializedAt = world.time().unscaledTime;
     // Identifiers are read when each task runs, not when the tasks were scheduled.
-    FirebaseManager::adUnitIdReader = [](AdUnit unit) {
+    FirebaseManager::adUnitIdReader() = [](AdUnit unit) {
         return unit == AdUnit::AdmobBanner ? std::string("ca-app-pub-1111/abcdefghij") : IdentifierOf(unit);
     };
     Seconds(20.0f);
@@ -118,7 +118,7 @@ TEST_F(AnalyticsWorld, FailedCheckKeepsTheStatusLogsItAndSchedulesNothing) {
         AnswerDependencyCheck();
         EXPECT_EQ(analytics->dependencyStatus, c.status) << c.services;
         EXPECT_TRUE(log.Contains(wt::LogLevel::Error, c.line)) << c.services;
-        EXPECT_TRUE(TaskHandler::tasks.empty()) << "no ad-unit events are scheduled";
+        EXPECT_TRUE(TaskHandler::tasks().empty()) << "no ad-unit events are scheduled";
         analytics->LogFirebaseEvent(Events::Store::Open);
         EXPECT_EQ(RecordedNames(), std::vector<std::string>{"Store_Open_0"}) << "events still reach the platform";
     }

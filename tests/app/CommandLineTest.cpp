@@ -18,7 +18,8 @@ TEST(CommandLine, HeadlessRunsTheRequestedFrames) {
 }
 
 TEST(CommandLine, UnknownOrIncompleteFlagsGetUsageAndExitTwo) {
-    for (const char* arguments : {"--bogus", "--frames", "--frames x", "--data-dir"}) {
+    for (const char* arguments : {"--bogus", "--frames", "--frames x", "--data-dir", "--shadows", "--shadows soft",
+                                  "--render-scale", "--render-scale 0.1", "--render-scale 2", "--render-scale half"}) {
         const ExecutableRun run = RunExecutable(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("usage: washtown"), std::string::npos) << run.output;

@@ -1,6 +1,12 @@
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "data/GameSettings.h"
 #include "data/PlayerPrefKeys.h"
 #include "platform/assets/Assets.h"
+#include "platform/scene/AssetCheck.h"
 #include "platform/prefs/PrefsStore.h"
 #include "support/PrefsFixture.h"
 
@@ -37,6 +43,76 @@ TEST_F(GameSettingsTest, MissingResourceLogsTheErrorAndTriesAgainNextTime) {
                              "it's in 'Resources' folder."));
     wt::Assets::SetRoot(WASHTOWN_SOURCE_DIR "/assets");
     EXPECT_NE(GameSettings::Instance(), nullptr);
+}
+
+// A copy of the shipped assets whose settings files a test may rewrite.
+class EditedSettings : public GameSettingsTest {
+protected:
+    EditedSettings() {
+        root = std::filesystem::path(::testing::TempDir()) /
+               ("washtown-edited-settings-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(WASHTOWN_SOURCE_DIR "/assets", root, std::filesystem::copy_options::recursive);
+        wt::Assets::SetRoot(root);
+    }
+    ~EditedSettings() override { wt::Assets::SetRoot(WASHTOWN_SOURCE_DIR "/assets"); }
+    nlohmann::json Settings() {
+        nlohmann::json json;
+        std::ifstream(root / "resources/Objects/GameSettings.json") >> json;
+        return json;
+    }
+    void Write(const std::string& file, const nlohmann::json& json) {
+        std::ofstream(root / "resources/Objects" / file) << json.dump();
+        wt::Assets::ClearCache();
+        GameSettings::ResetLoadedInstance();
+        log.Clear();
+    }
+    std::string CheckedErrors() {
+        std::string all;
+        for (const std::string& error : wt::CheckAssets().errors) all += error + "\n";
+        return all;
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(EditedSettings, AResourceOfAnotherTypeIsNotTheSettings) {
+    const nlohmann::json authored = Settings();
+    Write("GameSettings.json", {{"$type", "SoundClips"}});
+    EXPECT_EQ(GameSettings::Instance(), nullptr);
+    EXPECT_TRUE(log.ContainsText("GameSettings Scriptable Object is not present in 'Resources' folder."));
+    EXPECT_TRUE(log.ContainsText("resources/Objects/GameSettings.json: object '(asset)', field '$type': expected a "
+                                 "GameSettings, found SoundClips"));
+
+    Write("GameSettings.json", authored);
+    Write("Links.json", {{"$type", "SoundClips"}});
+    EXPECT_EQ(GameSettings::Instance(), nullptr) << "a section of another type is a broken section file";
+    EXPECT_NE(CheckedErrors().find("Links.json: object '(asset)', field '$type': expected a Links, found SoundClips"),
+              std::string::npos);
+}
+
+TEST_F(EditedSettings, AMissingSectionIsOneErrorAndItsDefaults) {
+    const nlohmann::json authored = Settings();
+    for (const auto& [section, path] : authored.items()) {
+        if (section.front() == '$') continue;
+        nlohmann::json edited = authored;
+        edited[section] = nullptr;
+        Write("GameSettings.json", edited);
+        GameSettings* settings = GameSettings::Instance();
+        ASSERT_NE(settings, nullptr) << section;
+        settings->Configurations();
+        settings->WeaponsDetails();
+        settings->VehicleDetails();
+        settings->Selections();
+        EXPECT_EQ(settings->Links().UrlOf(Enums::Links::RateUs).empty(), section == "links") << section;
+        settings->GameplayVariables();
+        settings->SoundClips();
+        const std::string expected =
+            "resources/Objects/GameSettings.json: object '(asset)', field '" + section + "': section missing";
+        EXPECT_EQ(log.Count(wt::LogLevel::Error), 1) << section;
+        EXPECT_TRUE(log.ContainsText(expected)) << section;
+        EXPECT_NE(CheckedErrors().find(expected), std::string::npos) << section;
+    }
 }
 
 TEST_F(GameSettingsTest, ResetsTouchOnlyWhatTheyName) {

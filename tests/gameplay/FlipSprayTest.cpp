@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/ControllerManager.h"
-#include "platform/render/MeshFactory.h"
+#include "platform/assets/MeshFactory.h"
 #include "support/HeadlessWorld.h"
 #include "support/PaintScene.h"
 #include "washing/Shower.h"

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "data/PlayerPrefKeys.h"
+#include "platform/offscreen/OffScreenIndicator.h"
 #include "support/MissionRig.h"
 
 namespace washtown::testing {
@@ -36,15 +37,15 @@ TEST_F(MissionFlow, CompletionCascadesBeforeTheSurfaceEvaluationReturns) {
     EXPECT_EQ(controller->currentMode, Enums::PlayerMode::TPS) << "completion switches back to third person";
 }
 
-TEST_F(MissionFlow, ProgressIsTheMeanAndMayPassOne) {
+TEST_F(MissionFlow, ProgressIsTheMeanOfFractionsClampedToOne) {
     Build(2);
     mission->Begin();
     surfaces_[1].washable->multiplierClean = 3.0f;
     Report(surfaces_[0], 500, 1000);
     Report(surfaces_[1], 400, 1000);
     Frames(1);
-    EXPECT_NEAR(controller->taskProgress, (0.5f + 1.2f) / 2.0f, 1e-5f);
-    EXPECT_GT(controller->taskProgress, 0.75f) << "a weighted jump carries the fraction above 1";
+    EXPECT_NEAR(surfaces_[1].washable->completedPercentage, 1.2f, 1e-5f) << "the surface's own fraction is not clamped";
+    EXPECT_NEAR(controller->taskProgress, (0.5f + 1.0f) / 2.0f, 1e-5f) << "an over-counted surface adds no more than 1";
 }
 
 TEST_F(MissionFlow, StageEndsAtThresholdForEachWeight) {
@@ -174,6 +175,37 @@ TEST_F(MissionFlow, DestroyedSurfacesLeaveTheRegistry) {
     int visited = 0;
     GamePlayManager::paintTools.ForEach([&](Washable&) { ++visited; });
     EXPECT_EQ(visited, static_cast<int>(before - 1));
+}
+
+// Every surface of the job is marked from its start, not only those whose
+// step began; a nearly clean one pulses; each marker goes with its surface.
+TEST_F(MissionFlow, MarkersShowFromTheStartPulseNearTheEndAndGoWithTheirSurfaces) {
+    auto& layer = world.CreateObject("Indicator").AddComponent<wt::OffScreenIndicator>();
+    Build(3);
+    objective->initAllChildSubObjs = false;  // only the first step starts
+    for (Surface& s : surfaces_) s.washable->OffScreenTarget()->SetEnabled(false);  // as scenes hold them
+    const auto marked = [&](std::size_t i) { return surfaces_[i].washable->OffScreenTarget()->enabled(); };
+    EXPECT_FALSE(marked(0) || marked(1) || marked(2)) << "nothing is marked before the job";
+    mission->Begin();
+    EXPECT_TRUE(marked(0) && marked(1) && marked(2));
+    EXPECT_EQ(layer.targets().size(), 3u);
+    EXPECT_FALSE(surfaces_[2].sub->initiated);
+
+    Report(surfaces_[1], 500, 1000);
+    EXPECT_FALSE(surfaces_[1].washable->OffScreenTarget()->pulse);
+    Report(surfaces_[1], 900, 1000);
+    EXPECT_TRUE(surfaces_[1].washable->OffScreenTarget()->pulse) << "nearly clean";
+    Report(surfaces_[0], 1000, 1000);
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(marked(1) && marked(2));
+    Report(surfaces_[2], 1000, 1000);  // cleaned before its step began...
+    surfaces_[2].sub->Init();           // ...which begins now
+    EXPECT_FALSE(marked(2)) << "a clean surface is not marked again";
+
+    Report(surfaces_[1], 1000, 1000);
+    ASSERT_TRUE(mission->Completed());
+    EXPECT_FALSE(marked(0) || marked(1) || marked(2));
+    EXPECT_TRUE(layer.targets().empty());
 }
 
 }  // namespace

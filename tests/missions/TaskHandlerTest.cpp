@@ -14,8 +14,6 @@ constexpr float kQuarter = 0.25f;
 
 class TaskHandlerTest : public HeadlessWorld {
 protected:
-    TaskHandlerTest() { TaskHandler::tasks.clear(); }
-    ~TaskHandlerTest() override { TaskHandler::tasks.clear(); }
 
     void StepUntil(float time) {
         while (world.time().time < time - 1e-6) world.Step(kQuarter);
@@ -46,7 +44,6 @@ TEST(TaskHandlerTiming, TasksRunInTheFirstFrameThatStartsADelayAfterTheirStart) 
     };
     wt::Log::SetEcho(false);
     for (const TimingCase& c : cases) {
-        TaskHandler::tasks.clear();
         wt::World world;
         world.CreateObject("walker").AddComponent<TaskHandler>();
         while (world.time().time < c.addedAt) world.Step(kQuarter);
@@ -54,9 +51,8 @@ TEST(TaskHandlerTiming, TasksRunInTheFirstFrameThatStartsADelayAfterTheirStart) 
         TaskHandler::AddTask(c.delay, c.repeating, [&] { runsAt.push_back(wt::Time::time()); });
         while (world.time().time < c.until) world.Step(kQuarter);
         EXPECT_EQ(runsAt, c.runsAt) << c.name;
-        EXPECT_EQ(TaskHandler::tasks.size(), c.repeating ? 1u : 0u) << c.name << ": only one-shot tasks leave the list";
+        EXPECT_EQ(TaskHandler::tasks().size(), c.repeating ? 1u : 0u) << c.name << ": only one-shot tasks leave the list";
     }
-    TaskHandler::tasks.clear();
     wt::Log::SetEcho(true);
 }
 
@@ -74,7 +70,7 @@ TEST_F(TaskHandlerTest, DueTasksRunInAddedOrderAndOneShotsLeaveDuringTheWalk) {
         {"a task not yet due stays in place", {{0.0f, false}, {5.0f, false}, {0.0f, false}}, {0, 2}, 1},
     };
     for (const WalkCase& c : cases) {
-        TaskHandler::tasks.clear();
+        TaskHandler::tasks().clear();
         ran.clear();
         const float start = wt::Time::time();
         for (std::size_t id = 0; id < c.tasks.size(); ++id)
@@ -82,7 +78,7 @@ TEST_F(TaskHandlerTest, DueTasksRunInAddedOrderAndOneShotsLeaveDuringTheWalk) {
         world.Step(kQuarter);
         ASSERT_FLOAT_EQ(wt::Time::time() - start, kQuarter);
         EXPECT_EQ(ran, c.ran) << c.name;
-        EXPECT_EQ(TaskHandler::tasks.size(), c.left) << c.name;
+        EXPECT_EQ(TaskHandler::tasks().size(), c.left) << c.name;
     }
 }
 
@@ -94,7 +90,7 @@ TEST_F(TaskHandlerTest, TaskAddedByAnActionRunsLaterInTheSameWalk) {
     TaskHandler::AddTask(0.0f, false, Record(1));
     Frames(1);
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
-    EXPECT_TRUE(TaskHandler::tasks.empty());
+    EXPECT_TRUE(TaskHandler::tasks().empty());
 }
 
 TEST_F(TaskHandlerTest, NothingFallsDueWhileTheTimeScaleIsZero) {
@@ -133,10 +129,10 @@ TEST_F(TaskHandlerTest, FailingActionEndsTheWalkAndIsDueAgainNextFrame) {
     Frames(1);
     EXPECT_TRUE(ran.empty()) << "later entries wait for the next walk";
     EXPECT_TRUE(log.Contains(wt::LogLevel::Error, "A scheduled task failed: no ad facade yet"));
-    EXPECT_EQ(TaskHandler::tasks.size(), 2u);
+    EXPECT_EQ(TaskHandler::tasks().size(), 2u);
     Frames(1);
     EXPECT_EQ(ran, (std::vector<int>{0, 1}));
-    EXPECT_TRUE(TaskHandler::tasks.empty());
+    EXPECT_TRUE(TaskHandler::tasks().empty());
 }
 
 TEST_F(TaskHandlerTest, TaskAddedWithoutAWalkerWaitsForOneAndKeepsItsStart) {
@@ -151,7 +147,6 @@ TEST_F(TaskHandlerTest, TaskAddedWithoutAWalkerWaitsForOneAndKeepsItsStart) {
 }
 
 TEST_F(HeadlessWorld, KeepWalkingLeavesOneWalkerThatSurvivesSceneUnload) {
-    TaskHandler::tasks.clear();
     const int level = world.CreateScene("Level", 1).handle;
     world.SetActiveScene(level);
     TaskHandler& first = TaskHandler::KeepWalking();

@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/AssetCodec.h"
+#include "platform/assets/Material.h"
+#include "platform/assets/Mesh.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
 #include "platform/scene/Prefab.h"
 #include "support/HeadlessWorld.h"
 

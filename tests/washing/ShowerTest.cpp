@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "gameplay/ControllerManager.h"
+#include "platform/assets/MeshFactory.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshFactory.h"
 #include "support/MissionRig.h"
 #include "support/TestClips.h"
 #include "washing/GunScript.h"
@@ -88,6 +88,30 @@ TEST_F(Spray, PaintsOnlyTheNearestRegisteredSurfaceWhoseToolIsUsable) {
         EXPECT_EQ(CleanTexels(*near.paintable) > 0, c.nearPainted);
         EXPECT_EQ(CleanTexels(*far.paintable), 0);
     }
+}
+
+// The nozzle sits beside the eye and need not point where the player looks:
+// the water goes where the crosshair is, and the nozzle turns to send it there.
+TEST_F(Spray, PaintsWhatTheCrosshairCoversAndTurnsTheNozzleToIt) {
+    wt::GameObject& eye = world.CreateObject("Eye");
+    eye.transform().SetPosition({0.0f, 0.0f, -0.5f});
+    eye.transform().SetEulerAngles({0.0f, 90.0f, 0.0f});  // looks along +X
+    shower->fpsCamera = &eye.AddComponent<wt::Camera>();
+    nozzle->transform().SetPosition({0.3f, -0.2f, 0.0f});  // and points along +Z
+    const Surface looked = AddSurface(3.0f, -0.5f);
+    const Surface pointed = AddSurface(0.3f, 3.0f);
+    Frames(1);
+    EXPECT_TRUE(shower->Wash());
+    EXPECT_GT(CleanTexels(*looked.paintable), 0);
+    EXPECT_EQ(CleanTexels(*pointed.paintable), 0) << "the nozzle's own direction does not decide";
+
+    shower->fire = true;
+    Frames(1);
+    const glm::vec3 hit(2.5f, 0.0f, -0.5f);  // the near face of the looked-at box
+    const glm::vec3 toHit = glm::normalize(hit - nozzle->transform().position());
+    EXPECT_NEAR(glm::dot(nozzle->transform().forward(), toHit), 1.0f, 1e-4f);
+    EXPECT_NEAR(particles->startLifetime * particles->startSpeed, glm::distance(hit, nozzle->transform().position()), 1e-3f)
+        << "the jet ends where the water lands";
 }
 
 TEST_F(Spray, AHitOnAnUnregisteredColliderKeepsTheLastTool) {

@@ -48,6 +48,19 @@ TEST_F(Washing, HalfASprayLeavesTheSurfacePartlyClean) {
     EXPECT_LT(s.washable->completedPercentage, 0.5f);
 }
 
+// The scene's per-texel threshold is the designer's; only the editor ever
+// overrode it.
+TEST_F(Washing, KeepsTheChangeCountersThresholdFromTheScene) {
+    world.SuspendLifecycle();
+    wt::GameObject& object = world.CreateObject("surface");
+    object.AddComponent<wt::BoxCollider>();
+    auto& counter = object.AddComponent<wt::ChangeCounter>();
+    counter.threshold = 0.2f;
+    object.AddComponent<Washable>().overrideChangeCounterThreshold = true;
+    world.ResumeLifecycle();
+    EXPECT_FLOAT_EQ(counter.threshold, 0.2f);
+}
+
 class CompleteGlow : public PrefsFixture {
 protected:
     CompleteGlow() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/animation/Animator.h"
+#include "platform/assets/AssetCodec.h"
 
 namespace wt {
 

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/animation/AnimationClip.h"
+#include "platform/assets/AnimationClip.h"
 #include "platform/assets/Model.h"
 #include "platform/engine/Engine.h"
 

@@ -71,6 +71,12 @@ bool Assets::ReadFile(const std::string& path, std::string& contents, std::strin
     }
     // Through SDL's file layer, which also reads from inside an Android package.
     const std::string full = (Root() / path).string();
+    // A folder opens like a file here and claims an impossible size.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(full, ignored)) {
+        error = path + " is a folder, not a file";
+        return false;
+    }
     SDL_RWops* file = SDL_RWFromFile(full.c_str(), "rb");
     if (!file) {
         error = "cannot read " + full;

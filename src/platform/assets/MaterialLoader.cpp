@@ -1,8 +1,8 @@
 // Materials are JSON: {"shader": "...", "floats": {...}, "colors": {...}, "textures": {name: path}}.
+#include "platform/assets/AssetCodec.h"
 #include "platform/assets/Assets.h"
-#include "platform/engine/AssetCodec.h"
+#include "platform/assets/Material.h"
 #include "platform/engine/MathCodecs.h"
-#include "platform/render/Material.h"
 
 namespace wt {
 namespace {

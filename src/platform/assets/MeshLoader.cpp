@@ -2,11 +2,11 @@
 // or a procedural shape: {"primitive": "Box", ...} (see PrimitiveMesh.h), or a
 // model's part: "models/NAME.glb#NODE".
 #include "platform/assets/Assets.h"
+#include "platform/assets/Mesh.h"
 #include "platform/assets/Model.h"
 #include "platform/assets/PrimitiveMesh.h"
 #include "platform/engine/ListCodec.h"
 #include "platform/engine/MathCodecs.h"
-#include "platform/render/Mesh.h"
 
 namespace wt {
 namespace {

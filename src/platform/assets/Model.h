@@ -7,9 +7,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/animation/AnimationClip.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
+#include "platform/assets/AnimationClip.h"
+#include "platform/assets/Material.h"
+#include "platform/assets/Mesh.h"
 
 namespace wt {
 

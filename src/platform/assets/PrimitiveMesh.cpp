@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/assets/MeshFactory.h"
 #include "platform/engine/MathCodecs.h"
 #include "platform/engine/RecordCodec.h"
-#include "platform/render/MeshFactory.h"
 
 namespace wt {
 namespace {

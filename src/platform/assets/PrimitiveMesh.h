@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/Mesh.h"
 #include "platform/engine/FieldCodec.h"
-#include "platform/render/Mesh.h"
 
 namespace wt {
 

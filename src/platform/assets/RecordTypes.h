@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/AssetCodec.h"
+#include "platform/assets/AssetCodec.h"
+#include "platform/assets/RecordTypeNames.h"
 
 namespace wt {
 
@@ -11,7 +12,7 @@ namespace wt {
 // it is with "$type", so the asset check can validate it without loading the game.
 namespace RecordTypes {
 using Validator = std::vector<std::string> (*)(const std::string& path);
-bool Add(std::string name, Validator validate);
+bool Add(std::string name, std::type_index type, Validator validate);
 Validator Find(std::string_view name);
 
 template <Record R>
@@ -26,4 +27,4 @@ std::vector<std::string> Validate(const std::string& path) {
 }  // namespace wt
 
 #define WT_REGISTER_RECORD(Class) \
-    [[maybe_unused]] static const bool wtRecord##Class = ::wt::RecordTypes::Add(#Class, &::wt::RecordTypes::Validate<Class>)
+    [[maybe_unused]] static const bool wtRecord##Class = ::wt::RecordTypes::Add(#Class, typeid(Class), &::wt::RecordTypes::Validate<Class>)

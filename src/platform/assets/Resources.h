@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/AssetCodec.h"
+#include "platform/assets/AssetCodec.h"
 
 namespace wt {
 

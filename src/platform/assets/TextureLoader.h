@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/Texture.h"
+#include "platform/assets/Texture.h"
 
 namespace wt {
 

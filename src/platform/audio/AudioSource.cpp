@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/assets/AssetCodec.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace wt {

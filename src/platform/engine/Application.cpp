@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/World.h"
 
 extern char** environ;
@@ -21,6 +22,14 @@ bool developmentBuild = true;
 bool developmentBuild = false;
 #endif
 
+// The launcher may take its time (a browser starting, a dialog): it is
+// reaped from the frame loop once it has exited, so no zombie is left and no
+// frame waits for it.
+void ReapWhenDone(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == 0) MainThreadQueue::Instance().Post([pid] { ReapWhenDone(pid); });
+}
+
 bool StartBrowser(const std::string& url) {
     std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -28,9 +37,7 @@ bool StartBrowser(const std::string& url) {
         Log::Warning("Could not start xdg-open to open " + url);
         return false;
     }
-    // xdg-open returns at once; reap it so no zombie is left behind.
-    int status = 0;
-    waitpid(pid, &status, 0);
+    ReapWhenDone(pid);
     return true;
 }
 

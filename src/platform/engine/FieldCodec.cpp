@@ -1,6 +1,7 @@
 #include "platform/engine/FieldCodec.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace wt {
@@ -13,6 +14,18 @@ void FieldContext::ResolveReferences() {
     auto pending = std::move(pendingReferences);
     pendingReferences.clear();
     for (auto& assign : pending) assign(*this);
+}
+
+std::optional<int> Int32Of(const nlohmann::json& json) {
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(value);
+    }
+    if (!json.is_number_integer()) return std::nullopt;
+    const auto value = json.get<std::int64_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 bool FieldCodec<bool>::Read(const nlohmann::json& json, bool& out, FieldContext& context) {
@@ -45,7 +58,13 @@ bool FieldCodec<float>::Read(const nlohmann::json& json, float& out, FieldContex
         context.Fail("expected a number, found " + std::string(json.type_name()));
         return false;
     }
-    out = json.get<float>();
+    // 1e39 parses as a double but is infinite as a float.
+    const float value = json.get<float>();
+    if (!std::isfinite(value)) {
+        context.Fail("expected a finite number, found " + json.dump());
+        return false;
+    }
+    out = value;
     return true;
 }
 

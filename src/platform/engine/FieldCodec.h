@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct FieldContext {
     // Runs the waiting reference assignments, each reported under its own field.
     void ResolveReferences();
 };
+
+// A JSON integer that fits in 32 bits, such as an object id; nothing for any other value.
+std::optional<int> Int32Of(const nlohmann::json& json);
 
 // How one field type is read from and written to JSON. Read reports through
 // the context and returns false, leaving the field as it was.

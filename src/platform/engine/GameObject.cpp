@@ -32,7 +32,12 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) { world_.SetActive(*this, active); }
 
 std::string GameObject::path() const {
-    return transform_.parent() ? transform_.parent()->gameObject().path() + "/" + name_ : name_;
+    std::vector<const GameObject*> chain;
+    for (const Transform* t = &transform_; t; t = t->parent()) chain.push_back(&t->gameObject());
+    std::string path;
+    for (auto object = chain.rbegin(); object != chain.rend(); ++object)
+        path += (object == chain.rbegin() ? "" : "/") + (*object)->name_;
+    return path;
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {

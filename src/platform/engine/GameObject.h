@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
 
     World& world() const { return world_; }
     int scene() const { return scene_; }
+    // Rises with every object the world creates; root objects of a scene are
+    // listed in this order.
+    std::uint64_t creationOrder() const { return creationOrder_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
@@ -111,12 +115,22 @@ private:
 
     void Attach(std::unique_ptr<Component> component, const TypeInfo& type);
     // Visits this object and its descendants until `visit` returns false.
+    // A loop, not recursion, so a chain thousands deep fits the stack; below an
+    // active object a child is active exactly when it is active itself.
     template <class F>
     bool VisitSubtree(bool includeInactive, F&& visit) const {
         if (destroyed_ || (!includeInactive && !activeInHierarchy())) return true;
-        if (!visit(*this)) return false;
-        for (const Transform* child : transform_.children())
-            if (!child->gameObject().VisitSubtree(includeInactive, visit)) return false;
+        std::vector<const GameObject*> pending{this};
+        while (!pending.empty()) {
+            const GameObject* object = pending.back();
+            pending.pop_back();
+            if (!visit(*object)) return false;
+            const std::vector<Transform*>& children = object->transform_.children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                const GameObject& next = (*child)->gameObject();
+                if (!next.destroyed_ && (includeInactive || next.activeSelf_)) pending.push_back(&next);
+            }
+        }
         return true;
     }
 
@@ -125,6 +139,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int scene_;
+    std::uint64_t creationOrder_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
     Transform transform_{*this};

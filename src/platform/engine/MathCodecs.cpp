@@ -1,5 +1,6 @@
 #include "platform/engine/MathCodecs.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/engine/Transform.h"
@@ -15,7 +16,9 @@ bool FieldCodec<glm::quat>::Read(const nlohmann::json& json, glm::quat& out, Fie
     }
     glm::vec4 xyzw(0.0f);
     FieldContext probe;
-    if (!FieldCodec<glm::vec4>::Read(json, xyzw, probe) || glm::length(xyzw) < 1e-6f) {
+    const bool read = FieldCodec<glm::vec4>::Read(json, xyzw, probe);
+    const float length = glm::length(xyzw);
+    if (!read || !(length >= 1e-6f) || !std::isfinite(length)) {
         context.Fail("expected a rotation: {\"euler\": [x, y, z]} or [x, y, z, w]");
         return false;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,6 +21,10 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
             const auto& element = json[static_cast<std::size_t>(i)];
             if (!element.is_number()) return Fail(context);
             value[i] = element.get<float>();
+            if (!std::isfinite(value[i])) {
+                context.Fail("expected an array of " + std::to_string(N) + " finite numbers");
+                return false;
+            }
         }
         out = value;
         return true;

@@ -25,7 +25,8 @@ struct FieldCodec<Ref<T>> {
             out.reset();
             return true;
         }
-        if (!json.is_object() || !json.contains("ref") || !json["ref"].is_number_integer()) {
+        const std::optional<int> ref = json.is_object() && json.contains("ref") ? Int32Of(json["ref"]) : std::nullopt;
+        if (!ref) {
             context.Fail("expected a reference {\"ref\": id} or null");
             return false;
         }
@@ -33,7 +34,7 @@ struct FieldCodec<Ref<T>> {
             context.Fail("references to scene objects are only allowed in scenes and prefabs");
             return false;
         }
-        const int id = json["ref"].get<int>();
+        const int id = *ref;
         context.pendingReferences.push_back(
             [&out, id, objectPath = context.objectPath, field = context.field](FieldContext& c) {
                 c.objectPath = objectPath;

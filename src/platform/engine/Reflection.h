@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/AssetCodec.h"
 #include "platform/engine/EnumCodec.h"
 #include "platform/engine/FieldCodec.h"
 #include "platform/engine/ListCodec.h"

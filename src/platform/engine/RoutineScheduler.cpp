@@ -59,6 +59,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const T
     if (!handle) return {};
     const std::uint64_t id = nextId_++;
     entries_.push_back(Entry{id, &owner, Ref<Component>(owner), handle});
+    byOwner_[&owner].push_back(id);
     Resume(entries_.size() - 1);
     return RoutineHandle(id);
 }
@@ -74,7 +75,7 @@ void RoutineScheduler::Resume(std::size_t index) {
     entry.running = false;
     if (handle.done()) entry.finished = true;
     if (entry.finished) Finish(entry);
-    if (ticking_ == 0) Compact();
+    if (ticking_ == 0) Compact(false);
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
@@ -82,23 +83,31 @@ void RoutineScheduler::Finish(Entry& entry) {
     if (entry.running || !entry.handle) return;  // destroyed once it returns from its step
     entry.handle.destroy();
     entry.handle = {};
+    ++ended_;
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                     [](const Entry& entry, std::uint64_t wanted) { return entry.id < wanted; });
+    return it != entries_.end() && it->id == id ? &*it : nullptr;
 }
 
 void RoutineScheduler::Stop(std::uint64_t id) {
-    for (Entry& entry : entries_)
-        if (entry.id == id && !entry.finished) Finish(entry);
-    if (ticking_ == 0) Compact();
+    if (Entry* entry = Find(id); entry && !entry->finished) Finish(*entry);
+    if (ticking_ == 0) Compact(false);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (Entry& entry : entries_)
-        if (entry.owner == &owner && !entry.finished) Finish(entry);
-    if (ticking_ == 0) Compact();
+    const auto owned = byOwner_.find(&owner);
+    if (owned == byOwner_.end()) return;
+    for (const std::uint64_t id : owned->second)
+        if (Entry* entry = Find(id); entry && !entry->finished) Finish(*entry);
+    if (ticking_ == 0) Compact(false);
 }
 
 bool RoutineScheduler::IsRunning(std::uint64_t id) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& entry) { return entry.id == id && !entry.finished; });
+    const Entry* entry = Find(id);
+    return entry && !entry->finished;
 }
 
 bool RoutineScheduler::Ready(const RoutineWait& wait, const TimeState& time) {
@@ -124,11 +133,19 @@ void RoutineScheduler::Tick(const TimeState& time) {
         if (Ready(entries_[i].handle.promise().wait, time)) Resume(i);
     }
     --ticking_;
-    Compact();
+    Compact(true);
 }
 
-void RoutineScheduler::Compact() {
-    std::erase_if(entries_, [](const Entry& entry) { return entry.finished && !entry.handle; });
+void RoutineScheduler::Compact(bool always) {
+    if (ended_ == 0 || (!always && ended_ * 2 < entries_.size())) return;
+    ended_ = 0;
+    std::erase_if(entries_, [this](const Entry& entry) {
+        if (!entry.finished || entry.handle) return false;
+        auto owned = byOwner_.find(entry.owner);
+        std::erase(owned->second, entry.id);
+        if (owned->second.empty()) byOwner_.erase(owned);
+        return true;
+    });
 }
 
 }  // namespace wt

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -11,7 +13,8 @@ namespace wt {
 class Component;
 
 // Owns the running routines of one world and resumes them once per frame in
-// start order.
+// start order. Starting, stopping and stopping all of an owner's routines
+// cost no scan of the others, so building and tearing down a town stays linear.
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -39,11 +42,20 @@ private:
     // Resumes the routine at `index`; false once it has ended.
     void Resume(std::size_t index);
     void Finish(Entry& entry);
-    void Compact();
+    // The entry of a routine that has not been compacted away, or null.
+    const Entry* Find(std::uint64_t id) const;
+    Entry* Find(std::uint64_t id) { return const_cast<Entry*>(std::as_const(*this).Find(id)); }
+    // Drops ended entries, once no routine is running; `always` false waits
+    // until they are half the list, so stopping one routine after another
+    // costs no full pass each.
+    void Compact(bool always);
 
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;  // in start order, so ids ascend
+    // The ids each owner has in entries_.
+    std::unordered_map<const Component*, std::vector<std::uint64_t>> byOwner_;
     std::uint64_t nextId_ = 1;
     int ticking_ = 0;
+    std::size_t ended_ = 0;  // entries waiting for Compact
 };
 
 }  // namespace wt

@@ -65,8 +65,11 @@ glm::mat4 Transform::localMatrix() const {
            glm::scale(glm::mat4(1.0f), localScale);
 }
 
+// The chain is walked in a loop: deep hierarchies must not run out of stack.
 glm::mat4 Transform::localToWorldMatrix() const {
-    return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+    glm::mat4 matrix = localMatrix();
+    for (const Transform* t = parent_; t; t = t->parent_) matrix = t->localMatrix() * matrix;
+    return matrix;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -79,13 +82,21 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+glm::quat Transform::rotation() const {
+    glm::quat world = localRotation;
+    for (const Transform* t = parent_; t; t = t->parent_) world = t->localRotation * world;
+    return world;
+}
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
 }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+glm::vec3 Transform::lossyScale() const {
+    glm::vec3 scale = localScale;
+    for (const Transform* t = parent_; t; t = t->parent_) scale *= t->localScale;
+    return scale;
+}
 
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuaternion(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuaternionFromEuler(degrees)); }

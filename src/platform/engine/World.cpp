@@ -41,6 +41,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     const int scene = parent ? parent->gameObject().scene() : activeScene_;
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), scene));
     GameObject& object = *objects_.back();
+    object.creationOrder_ = nextCreationOrder_++;
     if (parent) Reparent(object.transform_, parent, false);
     return object;
 }
@@ -67,9 +68,16 @@ std::vector<GameObject*> World::RootObjects(int scene) const {
     return roots;
 }
 
+// Parents before children, children in order; a loop, not recursion, so a chain thousands deep fits the stack.
 void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const {
-    out.push_back(&object);
-    for (Transform* child : object.transform_.children_) CollectSubtree(child->gameObject(), out);
+    std::vector<GameObject*> pending{&object};
+    while (!pending.empty()) {
+        GameObject* node = pending.back();
+        pending.pop_back();
+        out.push_back(node);
+        const std::vector<Transform*>& children = node->transform_.children_;
+        for (auto child = children.rbegin(); child != children.rend(); ++child) pending.push_back(&(*child)->gameObject());
+    }
 }
 
 void World::Destroy(GameObject& object) {
@@ -218,20 +226,23 @@ void World::SetEnabled(Component& component, bool enabled) {
 }
 
 void World::SetSceneOfSubtree(GameObject& object, int scene) {
-    object.scene_ = scene;
-    for (Transform* child : object.transform_.children_) SetSceneOfSubtree(child->gameObject(), scene);
+    if (object.scene_ == scene) return;  // a subtree is always in its root's scene
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* node : subtree) node->scene_ = scene;
 }
 
 void World::Reparent(Transform& child, Transform* parent, bool worldPositionStays) {
     if (parent == child.parent_) return;
-    if (parent && parent->IsChildOf(child)) {
+    // A leaf has no descendants to check, which keeps building a long chain linear.
+    if (parent && (parent == &child || (!child.children_.empty() && parent->IsChildOf(child)))) {
         Log::Error("Cannot place '" + child.gameObject().name() + "' under its own descendant '" +
                    parent->gameObject().name() + "'");
         return;
     }
-    const glm::vec3 position = child.position();
-    const glm::quat rotation = child.rotation();
-    const glm::vec3 scale = child.lossyScale();
+    const glm::vec3 position = worldPositionStays ? child.position() : glm::vec3(0.0f);
+    const glm::quat rotation = worldPositionStays ? child.rotation() : glm::quat(1, 0, 0, 0);
+    const glm::vec3 scale = worldPositionStays ? child.lossyScale() : glm::vec3(1.0f);
     if (child.parent_) std::erase(child.parent_->children_, &child);
     child.parent_ = parent;
     if (parent) {

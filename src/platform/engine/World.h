@@ -8,6 +8,7 @@
 #include "platform/engine/DelayedCalls.h"
 #include "platform/engine/FrameSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instances.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
@@ -71,6 +72,8 @@ public:
     const TimeState& time() const { return time_; }
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
+    // The one live instance of each registered type, and per-world state.
+    Instances& instances() { return instances_; }
 
     template <class S>
     S& AddSystem(std::unique_ptr<S> system) {
@@ -122,6 +125,7 @@ private:
     int activeScene_ = 0;
     int persistentScene_ = 0;
     int nextSceneHandle_ = 1;
+    std::uint64_t nextCreationOrder_ = 1;
     int lifecycleSuspended_ = 0;
     bool quitRequested_ = false;
     bool quitNotified_ = false;
@@ -129,6 +133,7 @@ private:
     TimeState time_;
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;
+    Instances instances_;
     World* previous_ = nullptr;
 };
 

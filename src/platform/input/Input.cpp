@@ -27,6 +27,10 @@ bool GetMouseButton(MouseButton button) {
     const InputSystem* input = Current();
     return input && input->state.MouseHeld(button);
 }
+bool GetPointer() {
+    const InputSystem* input = Current();
+    return input && input->state.PrimaryPointerHeld();
+}
 bool GetMouseButtonDown(MouseButton button) {
     const InputSystem* input = Current();
     return input && input->state.MouseDown(button);

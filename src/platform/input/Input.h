@@ -17,6 +17,9 @@ bool GetMouseButton(MouseButton button);
 bool GetMouseButtonDown(MouseButton button);
 bool GetMouseButtonUp(MouseButton button);
 glm::vec2 mousePosition();  // window pixels, origin bottom left
+// The primary pointer: the mouse's left button, or the first finger on the
+// screen that no UI widget took; its position is mousePosition().
+bool GetPointer();
 // Named axes and buttons of the input map; GetAxis is not smoothed, so it
 // equals GetAxisRaw.
 float GetAxis(std::string_view name);

@@ -17,10 +17,12 @@ struct ButtonSources {
 };
 
 // Unused key slots repeat the first key.
-constexpr std::array<ButtonSources, 3> kButtons{{
+constexpr std::array<ButtonSources, 5> kButtons{{
     {"Fire1", {Key::LeftControl, Key::LeftControl}, MouseButton::Left, GamepadButton::RightShoulder, GamepadAxis::RightTrigger},
     {"Fire2", {Key::LeftAlt, Key::LeftAlt}, MouseButton::Right, GamepadButton::LeftShoulder, GamepadAxis::LeftTrigger},
     {"Jump", {Key::Space, Key::Space}, MouseButton::Count, GamepadButton::South, GamepadAxis::Count},
+    {"Submit", {Key::Return, Key::Space}, MouseButton::Count, GamepadButton::South, GamepadAxis::Count},
+    {"Cancel", {Key::Escape, Key::Backspace}, MouseButton::Count, GamepadButton::East, GamepadAxis::Count},
 }};
 
 const ButtonSources* FindButton(std::string_view name) {
@@ -77,6 +79,9 @@ float Axis(std::string_view name, const InputState& state, const TouchControls& 
         return state.mouseMotion().y * kMouseAxisPerPixel + Stick(state, GamepadAxis::RightY) * kStickLookPerFrame +
                touch.look().y * kLookPadAxisPerScreen;
     if (name == "Mouse ScrollWheel") return state.scroll() * kScrollPerNotch;
+    // Pedals: the triggers press them as far as they go; an on-screen pedal fully.
+    if (name == "Accelerate") return std::max(Trigger(state, GamepadAxis::RightTrigger), ScreenHeld(touch, name) ? 1.0f : 0.0f);
+    if (name == "Brake") return std::max(Trigger(state, GamepadAxis::LeftTrigger), ScreenHeld(touch, name) ? 1.0f : 0.0f);
     if (const ButtonSources* button = FindButton(name)) {
         if (ButtonHeld(name, state, touch)) return 1.0f;
         return Trigger(state, button->trigger);

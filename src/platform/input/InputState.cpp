@@ -26,6 +26,7 @@ void InputState::ReleaseAll() {
     for (std::size_t i = 0; i < mouse_.held.size(); ++i) mouse_.Set(i, false);
     for (std::size_t i = 0; i < padButtons_.held.size(); ++i) padButtons_.Set(i, false);
     pad_.fill(0.0f);
+    primaryFinger_ = false;
 }
 
 }  // namespace wt

@@ -24,9 +24,14 @@ public:
     bool MouseDown(MouseButton button) const { return mouse_.down[Index(button)]; }
     bool MouseUp(MouseButton button) const { return mouse_.up[Index(button)]; }
 
-    // Pointer position in window pixels, origin bottom left (y up).
+    // Pointer position in window pixels, origin bottom left (y up): the
+    // mouse's, or the primary finger's while one is down.
     void MovePointer(glm::vec2 position) { pointer_ = position; }
     glm::vec2 pointer() const { return pointer_; }
+    // The primary finger (the first one down that no UI widget took), which
+    // stands in for the mouse's left button where the game means "pointer".
+    void SetPrimaryFinger(bool down) { primaryFinger_ = down; }
+    bool PrimaryPointerHeld() const { return primaryFinger_ || MouseHeld(MouseButton::Left); }
     // Relative motion in pixels, y up; summed over the frame.
     void AddMouseMotion(glm::vec2 delta) { mouseMotion_ += delta; }
     glm::vec2 mouseMotion() const { return mouseMotion_; }
@@ -59,6 +64,7 @@ private:
     Buttons<static_cast<std::size_t>(GamepadButton::Count)> padButtons_;
     std::array<float, static_cast<std::size_t>(GamepadAxis::Count)> pad_{};
     glm::vec2 pointer_{0.0f};
+    bool primaryFinger_ = false;
     glm::vec2 mouseMotion_{0.0f};
     float scroll_ = 0.0f;
 };

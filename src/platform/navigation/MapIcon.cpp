@@ -5,7 +5,9 @@ namespace wt {
 WT_REGISTER_COMPONENT(MapIcon);
 
 void MapIcon::Reflect(TypeBuilder<MapIcon>& t) {
-    t.Field("visibleOnMap", &MapIcon::visibleOnMap).Method("ShowOnMap", &MapIcon::ShowOnMap).Method("HideFromMap", &MapIcon::HideFromMap);
+    t.Field("visibleOnMap", &MapIcon::visibleOnMap)
+        .Field("color", &MapIcon::color)
+        .Field("size", &MapIcon::size).Method("ShowOnMap", &MapIcon::ShowOnMap).Method("HideFromMap", &MapIcon::HideFromMap);
 }
 
 }  // namespace wt

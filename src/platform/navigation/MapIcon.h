@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/Color.h"
 #include "platform/engine/Engine.h"
 
 namespace wt {
@@ -11,6 +12,8 @@ public:
     void ShowOnMap() { visibleOnMap = true; }
     void HideFromMap() { visibleOnMap = false; }
     bool visibleOnMap = false;
+    Color color{1.0f, 0.8f, 0.1f, 1.0f};
+    float size = 14.0f;  // layout units on the minimap
 };
 
 }  // namespace wt

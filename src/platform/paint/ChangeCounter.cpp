@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "platform/assets/AssetCodec.h"
 #include "platform/paint/PaintKernels.h"
 
 namespace wt {
@@ -55,24 +56,28 @@ bool ChangeCounter::PrepareGrid(const GridKey& key, const TexelMap& map) {
     gridWidth_ = (key.width + key.step - 1) / key.step;
     gridHeight_ = (key.height + key.step - 1) / key.step;
     const std::size_t cells = static_cast<std::size_t>(gridWidth_) * static_cast<std::size_t>(gridHeight_);
+    wordsPerRow_ = PaintKernels::CountedWords(static_cast<std::size_t>(gridWidth_));
     reference_.resize(cells * 4);
-    counted_.resize(cells);
+    counted_.assign(wordsPerRow_ * static_cast<std::size_t>(gridHeight_), 0);
     rowCounts_.assign(static_cast<std::size_t>(gridHeight_), 0);
     gathered_.resize(static_cast<std::size_t>(gridWidth_) * 4);
-    const bool masked = IsRgba8(maskTexture.get());
     area_ = 0;
     for (int gy = 0; gy < gridHeight_; ++gy) {
         for (int gx = 0; gx < gridWidth_; ++gx) {
             const int x = gx * key.step, y = gy * key.step;
             const std::size_t cell = static_cast<std::size_t>(gy) * static_cast<std::size_t>(gridWidth_) + static_cast<std::size_t>(gx);
             std::memcpy(&reference_[cell * 4], Nearest(*referenceTexture, x, y, key.width, key.height), 4);
-            const bool inside = map.covered[map.Index(x, y)] &&
-                                (!masked || Nearest(*maskTexture, x, y, key.width, key.height)[0] >= 128);
-            counted_[cell] = inside ? 0xFF : 0;
-            area_ += inside ? 1u : 0u;
+            if (!Counts(map, x, y)) continue;
+            counted_[static_cast<std::size_t>(gy) * wordsPerRow_ + static_cast<std::size_t>(gx) / 32] |= 1u << (gx % 32);
+            ++area_;
         }
     }
     return true;
+}
+
+bool ChangeCounter::Counts(const TexelMap& map, int x, int y) const {
+    if (!map.covered[map.Index(x, y)]) return false;
+    return !IsRgba8(maskTexture.get()) || Nearest(*maskTexture, x, y, map.width, map.height)[0] >= 128;
 }
 
 const std::uint8_t* ChangeCounter::SampledRow(const Texture& paint, int row) {
@@ -112,8 +117,8 @@ void ChangeCounter::Recount() {
         if (!everyRow && rowVersions[row * static_cast<std::size_t>(key_.step)] <= countedVersion_) continue;
         const std::size_t start = row * static_cast<std::size_t>(gridWidth_);
         rowCounts_[row] = PaintKernels::CountDifferingTexels(SampledRow(paint, gy), &reference_[start * 4],
-                                                             &counted_[start], static_cast<std::size_t>(gridWidth_),
-                                                             key_.limit);
+                                                             &counted_[row * wordsPerRow_],
+                                                             static_cast<std::size_t>(gridWidth_), key_.limit);
     }
     countedVersion_ = paint.version;
     const auto scale = static_cast<std::uint64_t>(key_.step) * static_cast<std::uint64_t>(key_.step);

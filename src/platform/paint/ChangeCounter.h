@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
 #include "platform/paint/Paintable.h"
-#include "platform/render/Texture.h"
 
 namespace wt {
 
@@ -21,6 +21,8 @@ public:
 
     // Counts now; only rows painted since the last count are compared again.
     void Recount();
+    // Whether texel (x, y) of a paint texture laid out by `map` is counted.
+    bool Counts(const TexelMap& map, int x, int y) const;
 
     std::shared_ptr<Texture> referenceTexture;  // the state the count is measured from
     std::shared_ptr<Texture> maskTexture;       // optional: counts only where its red channel is 128 or more
@@ -55,8 +57,9 @@ private:
 
     GridKey key_;
     int gridWidth_ = 0, gridHeight_ = 0;
+    std::size_t wordsPerRow_ = 0;
     std::vector<std::uint8_t> reference_;  // the reference at the grid's texels
-    std::vector<std::uint8_t> counted_;    // 0xFF where a grid texel is counted
+    std::vector<std::uint32_t> counted_;   // a bit per grid texel that is counted, rows of whole words
     std::vector<std::uint32_t> rowCounts_;
     std::vector<std::uint8_t> gathered_;   // one down-sampled row of the paint texture
     std::uint32_t area_ = 0;

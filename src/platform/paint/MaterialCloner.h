@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "platform/assets/Material.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Material.h"
-#include "platform/render/Texture.h"
 
 namespace wt {
 

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/assets/AssetCodec.h"
 #include "platform/paint/Paintable.h"
 
 namespace wt {
@@ -14,8 +15,10 @@ void PaintBrush::Reflect(TypeBuilder<PaintBrush>& t) {
 
 int PaintBrush::HandleHitPoint(const glm::vec3& worldPosition, const glm::quat& worldRotation, float pressure) const {
     int painted = 0;
-    for (Paintable* surface : Paintable::Enabled())
-        if (surface->Overlaps(worldPosition, Reach()) && PaintOn(*surface, worldPosition, worldRotation, pressure))
+    // A copy: what painting sets off may enable or disable surfaces.
+    const std::vector<Paintable*> surfaces = Paintable::Enabled();
+    for (Paintable* surface : surfaces)
+        if (surface->isActiveAndEnabled() && surface->Overlaps(worldPosition, Reach()) && PaintOn(*surface, worldPosition, worldRotation, pressure))
             ++painted;
     return painted;
 }

@@ -6,9 +6,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
 #include "platform/paint/TexelMap.h"
-#include "platform/render/Texture.h"
 
 namespace wt {
 

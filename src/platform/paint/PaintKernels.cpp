@@ -1,9 +1,11 @@
 #include "platform/paint/PaintKernels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,43 +21,67 @@ int DifferenceLimit(float threshold) { return static_cast<int>(threshold * 255.0
 
 namespace {
 
-std::uint32_t CountDifferingScalar(const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* mask,
-                                   std::size_t count, int limit) {
+bool Counted(const std::uint32_t* counted, std::size_t i) { return (counted[i / 32] >> (i % 32)) & 1u; }
+
+std::uint32_t CountDifferingScalar(const std::uint8_t* a, const std::uint8_t* b, const std::uint32_t* counted,
+                                   std::size_t from, std::size_t count, int limit) {
     std::uint32_t differing = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = from; i < count; ++i) {
         const std::uint8_t* p = a + i * 4;
         const std::uint8_t* q = b + i * 4;
         const int difference = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) +
                                std::abs(p[3] - q[3]);
-        differing += (mask[i] != 0 && difference > limit) ? 1u : 0u;
+        differing += (Counted(counted, i) && difference > limit) ? 1u : 0u;
     }
     return differing;
 }
 
 #if defined(__SSE2__)
 // Four texels: all-ones lanes where the channel differences sum above the limit.
-inline __m128i DiffersAbove(const std::uint8_t* a, const std::uint8_t* b, __m128i limit) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+inline __m128i DiffersAbove(__m128i x, __m128i y, __m128i limit) {
     const __m128i absolute = _mm_or_si128(_mm_subs_epu8(x, y), _mm_subs_epu8(y, x));
     const __m128i pairs = _mm_add_epi16(_mm_and_si128(absolute, _mm_set1_epi16(0x00FF)), _mm_srli_epi16(absolute, 8));
     const __m128i sums = _mm_add_epi32(_mm_and_si128(pairs, _mm_set1_epi32(0xFFFF)), _mm_srli_epi32(pairs, 16));
     return _mm_cmpgt_epi32(sums, limit);
 }
+
+inline __m128i Load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// 16 texels a step from `from`, a multiple of 16; returns where it stopped,
+// leaving the rest to the caller.
+std::size_t CountDifferingSse2(const std::uint8_t* a, const std::uint8_t* b, const std::uint32_t* counted,
+                               std::size_t from, std::size_t count, int limit, std::uint64_t& differing) {
+    const __m128i limits = _mm_set1_epi32(limit);
+    std::size_t i = from;
+    for (; i + 16 <= count; i += 16) {
+        const std::uint32_t bits = (counted[i / 32] >> (i % 32)) & 0xFFFFu;
+        if (bits == 0) continue;
+        __m128i x[4], y[4];
+        for (int k = 0; k < 4; ++k) {
+            x[k] = Load(a + i * 4 + static_cast<std::size_t>(k) * 16);
+            y[k] = Load(b + i * 4 + static_cast<std::size_t>(k) * 16);
+        }
+        const __m128i low = _mm_packs_epi32(DiffersAbove(x[0], y[0], limits), DiffersAbove(x[1], y[1], limits));
+        const __m128i high = _mm_packs_epi32(DiffersAbove(x[2], y[2], limits), DiffersAbove(x[3], y[3], limits));
+        const auto differs = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+        differing += static_cast<std::uint64_t>(std::popcount(differs & bits));
+    }
+    return i;
+}
 #endif
 
 #if defined(WT_PAINT_AVX2)
 // Eight texels: the sums of their four channel differences, as 32-bit lanes.
-__attribute__((target("avx2"))) inline __m256i DifferenceSums8(const std::uint8_t* a, const std::uint8_t* b) {
-    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
-    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
+__attribute__((target("avx2"))) inline __m256i DifferenceSums8(__m256i x, __m256i y) {
     const __m256i absolute = _mm256_or_si256(_mm256_subs_epu8(x, y), _mm256_subs_epu8(y, x));
     return _mm256_madd_epi16(_mm256_maddubs_epi16(absolute, _mm256_set1_epi8(1)), _mm256_set1_epi16(1));
 }
 
 // 32 texels a step; returns how many it handled, leaving the rest to the caller.
+// Each block is loaded once: compared byte for byte first (what the brush has
+// not reached equals the reference exactly) and summed only when it differs.
 __attribute__((target("avx2,popcnt"))) std::size_t CountDifferingAvx2(const std::uint8_t* a, const std::uint8_t* b,
-                                                                       const std::uint8_t* mask, std::size_t count,
+                                                                       const std::uint32_t* counted, std::size_t count,
                                                                        int limit, std::uint64_t& differing) {
     // Sums stay below 1021, so the comparison can run on 16-bit lanes.
     const __m256i limits = _mm256_set1_epi16(static_cast<short>(std::clamp(limit, -32768, 32767)));
@@ -63,14 +89,21 @@ __attribute__((target("avx2,popcnt"))) std::size_t CountDifferingAvx2(const std:
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     std::size_t i = 0;
     for (; i + 32 <= count; i += 32) {
-        const std::uint8_t* p = a + i * 4;
-        const std::uint8_t* q = b + i * 4;
-        const __m256i low = _mm256_packs_epi32(DifferenceSums8(p, q), DifferenceSums8(p + 32, q + 32));
-        const __m256i high = _mm256_packs_epi32(DifferenceSums8(p + 64, q + 64), DifferenceSums8(p + 96, q + 96));
+        const std::uint32_t bits = counted[i / 32];
+        if (bits == 0) continue;
+        __m256i x[4], y[4];
+        __m256i unequal = _mm256_setzero_si256();
+        for (int k = 0; k < 4; ++k) {
+            x[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i * 4 + static_cast<std::size_t>(k) * 32));
+            y[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i * 4 + static_cast<std::size_t>(k) * 32));
+            unequal = _mm256_or_si256(unequal, _mm256_xor_si256(x[k], y[k]));
+        }
+        if (_mm256_testz_si256(unequal, unequal)) continue;
+        const __m256i low = _mm256_packs_epi32(DifferenceSums8(x[0], y[0]), DifferenceSums8(x[1], y[1]));
+        const __m256i high = _mm256_packs_epi32(DifferenceSums8(x[2], y[2]), DifferenceSums8(x[3], y[3]));
         const __m256i differs = _mm256_packs_epi16(_mm256_cmpgt_epi16(low, limits), _mm256_cmpgt_epi16(high, limits));
-        const __m256i counted = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + i));
-        const __m256i both = _mm256_and_si256(_mm256_permutevar8x32_epi32(differs, order), counted);
-        differing += static_cast<std::uint64_t>(__builtin_popcount(static_cast<unsigned>(_mm256_movemask_epi8(both))));
+        const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permutevar8x32_epi32(differs, order)));
+        differing += static_cast<std::uint64_t>(__builtin_popcount(mask & bits));
     }
     return i;
 }
@@ -83,34 +116,17 @@ bool HasAvx2() {
 
 }  // namespace
 
-std::uint32_t CountDifferingTexels(const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* mask,
+std::uint32_t CountDifferingTexels(const std::uint8_t* a, const std::uint8_t* b, const std::uint32_t* counted,
                                    std::size_t count, int limit) {
     std::size_t i = 0;
     std::uint64_t differing = 0;
 #if defined(WT_PAINT_AVX2)
-    if (HasAvx2()) i = CountDifferingAvx2(a, b, mask, count, limit, differing);
+    if (HasAvx2()) i = CountDifferingAvx2(a, b, counted, count, limit, differing);
 #endif
 #if defined(__SSE2__)
-    const __m128i limits = _mm_set1_epi32(limit);
-    const __m128i zero = _mm_setzero_si128();
-    while (i + 16 <= count) {
-        // Byte lanes count up to 255 blocks of 16 texels before they are summed.
-        const std::size_t blockEnd = std::min(count, i + 16 * 255);
-        __m128i lanes = zero;
-        for (; i + 16 <= blockEnd; i += 16) {
-            const std::uint8_t* p = a + i * 4;
-            const std::uint8_t* q = b + i * 4;
-            const __m128i low = _mm_packs_epi32(DiffersAbove(p, q, limits), DiffersAbove(p + 16, q + 16, limits));
-            const __m128i high = _mm_packs_epi32(DiffersAbove(p + 32, q + 32, limits), DiffersAbove(p + 48, q + 48, limits));
-            const __m128i counted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i));
-            lanes = _mm_sub_epi8(lanes, _mm_and_si128(_mm_packs_epi16(low, high), counted));
-        }
-        const __m128i sums = _mm_sad_epu8(lanes, zero);
-        differing += static_cast<std::uint64_t>(_mm_cvtsi128_si32(sums)) +
-                     static_cast<std::uint64_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
-    }
+    i = CountDifferingSse2(a, b, counted, i, count, limit, differing);
 #endif
-    differing += CountDifferingScalar(a + i * 4, b + i * 4, mask + i, count - i, limit);
+    differing += CountDifferingScalar(a, b, counted, i, count, limit);
     return static_cast<std::uint32_t>(differing);
 }
 
@@ -149,52 +165,209 @@ struct Sampler {
     }
 };
 
-// The tile's bounds mapped into shape space: a box around the mapped tile.
-void TileInShapeSpace(const TexelMap::Tile& tile, const ShapeTransform& t, glm::vec3& centre, glm::vec3& extent) {
-    const glm::vec3 c = (tile.min + tile.max) * 0.5f;
-    const glm::vec3 e = (tile.max - tile.min) * 0.5f;
-    centre = t.Apply(c);
+// The affine map as plain floats, copied into the loops that write texels:
+// those writes could alias anything read through a pointer.
+struct Affine {
+    float m00, m01, m02, o0, m10, m11, m12, o1, m20, m21, m22, o2;
+    explicit Affine(const ShapeTransform& t)
+        : m00(t.linear[0][0]), m01(t.linear[1][0]), m02(t.linear[2][0]), o0(t.offset.x),
+          m10(t.linear[0][1]), m11(t.linear[1][1]), m12(t.linear[2][1]), o1(t.offset.y),
+          m20(t.linear[0][2]), m21(t.linear[1][2]), m22(t.linear[2][2]), o2(t.offset.z) {}
+    glm::vec3 Apply(float x, float y, float z) const {
+        return {m00 * x + m01 * y + m02 * z + o0, m10 * x + m11 * y + m12 * z + o1, m20 * x + m21 * y + m22 * z + o2};
+    }
+};
+
+// A box around a mesh-space box mapped into shape space.
+struct ShapeBox {
+    glm::vec3 centre, extent;
+};
+
+ShapeBox InShapeSpace(const glm::vec3& min, const glm::vec3& max, const ShapeTransform& t) {
+    const glm::vec3 e = (max - min) * 0.5f;
     const glm::mat3 a = t.linear;
-    extent = glm::vec3(std::abs(a[0][0]) * e.x + std::abs(a[1][0]) * e.y + std::abs(a[2][0]) * e.z,
-                       std::abs(a[0][1]) * e.x + std::abs(a[1][1]) * e.y + std::abs(a[2][1]) * e.z,
-                       std::abs(a[0][2]) * e.x + std::abs(a[1][2]) * e.y + std::abs(a[2][2]) * e.z);
+    return {t.Apply((min + max) * 0.5f),
+            glm::vec3(std::abs(a[0][0]) * e.x + std::abs(a[1][0]) * e.y + std::abs(a[2][0]) * e.z,
+                      std::abs(a[0][1]) * e.x + std::abs(a[1][1]) * e.y + std::abs(a[2][1]) * e.z,
+                      std::abs(a[0][2]) * e.x + std::abs(a[1][2]) * e.y + std::abs(a[2][2]) * e.z)};
 }
 
-// Runs `shade(u, row, column, texel)` for every texel of every tile that
-// `reaches` lets through; marks the rows of tiles where shade wrote.
-template <class Reaches, class Shade>
-bool ForEachTexel(const TexelMap& map, Texture& target, const ShapeTransform& t, std::span<std::uint64_t> rowVersions,
-                  std::uint64_t version, Reaches&& reaches, Shade&& shade) {
-    if (target.width != map.width || target.height != map.height) return false;
-    // Locals, since the texel writes below could alias anything read through a pointer.
-    const float m00 = t.linear[0][0], m01 = t.linear[1][0], m02 = t.linear[2][0], o0 = t.offset.x;
-    const float m10 = t.linear[0][1], m11 = t.linear[1][1], m12 = t.linear[2][1], o1 = t.offset.y;
-    const float m20 = t.linear[0][2], m21 = t.linear[1][2], m22 = t.linear[2][2], o2 = t.offset.z;
-    bool reachedAny = false;
-    for (const TexelMap::Tile& tile : map.tiles) {
-        glm::vec3 centre, extent;
-        TileInShapeSpace(tile, t, centre, extent);
-        if (!reaches(centre, extent)) continue;
-        bool wrote = false;
-        for (int row = tile.y0; row < tile.y1; ++row) {
-            const std::size_t start = map.Index(0, row);
-            const float* xs = map.x.data() + start;
-            const float* ys = map.y.data() + start;
-            const float* zs = map.z.data() + start;
-            std::uint8_t* texels = target.Row(row);
-            for (int column = tile.x0; column < tile.x1; ++column) {
-                const auto i = static_cast<std::size_t>(column);
-                const float x = xs[i], y = ys[i], z = zs[i];
-                const glm::vec3 u(m00 * x + m01 * y + m02 * z + o0, m10 * x + m11 * y + m12 * z + o1,
-                                  m20 * x + m21 * y + m22 * z + o2);
-                wrote |= shade(u, row, column, texels + i * 4);
-            }
+// How far a shape reaches into a tile.
+enum class Reach { None, Partly, Whole };
+
+// Runs `shadeRow(row, x0, x1, whole)`, which returns whether it wrote, over
+// the tiles the shape reaches, and marks the rows where it wrote. `reaches`
+// judges each group's box in shape space, then the boxes of the tiles of the
+// groups it reaches; `whole` says it answered Reach::Whole for the tile.
+// Side-by-side tiles with the same answer are shaded as one run per row, so
+// the texel planes are read in long sweeps rather than 16 texels at a time.
+template <class Reaches, class ShadeRow>
+bool ForEachReachedTile(const TexelMap& map, const ShapeTransform& t, std::span<std::uint64_t> rowVersions,
+                        std::uint64_t version, Reaches&& reaches, ShadeRow&& shadeRow) {
+    struct Reached {
+        std::uint32_t tile;  // into map.tiles, which lie row by row
+        bool whole;
+    };
+    std::vector<Reached> reached;
+    for (const TexelMap::TileGroup& group : map.groups) {
+        if (reaches(InShapeSpace(group.min, group.max, t), false) == Reach::None) continue;
+        for (std::size_t g = group.first; g < group.end; ++g) {
+            const TexelMap::Tile& tile = map.tiles[map.groupedTiles[g]];
+            const Reach reach = reaches(InShapeSpace(tile.min, tile.max, t), tile.full);
+            if (reach != Reach::None) reached.push_back({map.groupedTiles[g], reach == Reach::Whole});
         }
-        if (!wrote) continue;
-        reachedAny = true;
-        for (int row = tile.y0; row < tile.y1; ++row) rowVersions[static_cast<std::size_t>(row)] = version;
+    }
+    std::sort(reached.begin(), reached.end(), [](const Reached& a, const Reached& b) { return a.tile < b.tile; });
+    const auto joins = [&](const Reached& left, const Reached& right) {
+        const TexelMap::Tile& a = map.tiles[left.tile];
+        const TexelMap::Tile& b = map.tiles[right.tile];
+        return left.whole == right.whole && a.y0 == b.y0 && a.x1 == b.x0;
+    };
+    bool reachedAny = false;
+    for (std::size_t first = 0; first < reached.size();) {
+        std::size_t last = first;
+        while (last + 1 < reached.size() && joins(reached[last], reached[last + 1])) ++last;
+        const TexelMap::Tile& start = map.tiles[reached[first].tile];
+        const int x1 = map.tiles[reached[last].tile].x1;
+        for (int row = start.y0; row < start.y1; ++row) {
+            if (!shadeRow(row, start.x0, x1, reached[first].whole)) continue;
+            reachedAny = true;
+            rowVersions[static_cast<std::size_t>(row)] = version;
+        }
+        first = last + 1;
     }
     return reachedAny;
+}
+
+// What a sphere stamp needs per texel, as plain values.
+struct SphereShading {
+    Affine toShape;
+    Sampler source;
+    int full;     // the weight at full strength, 0..256
+    float fade;   // 1 / softness
+    float inner;  // squared radius inside which the source is copied as it is
+};
+
+// One texel: blends the source in by how deep inside the ball it lies.
+inline bool ShadeSphereTexel(const SphereShading& s, float x, float y, float z, int row, int column,
+                             std::uint8_t* texel) {
+    const glm::vec3 u = s.toShape.Apply(x, y, z);
+    const float d2 = u.x * u.x + u.y * u.y + u.z * u.z;
+    if (!(d2 < 1.0f)) return false;  // also rejects the NaN of uncovered texels
+    if (s.full == 256 && d2 <= s.inner) {
+        std::memcpy(texel, s.source.At(row, column), 4);
+        return true;
+    }
+    const float edge = std::min(1.0f, (1.0f - std::sqrt(d2)) * s.fade);
+    const int weight = static_cast<int>(static_cast<float>(s.full) * edge + 0.5f);
+    if (weight <= 0) return false;
+    Blend(texel, s.source.At(row, column), weight, 4);
+    return true;
+}
+
+#if defined(__SSE2__)
+// Four texels at once, with the arithmetic of ShadeSphereTexel in each lane
+// (the same operations in the same order, so the results match bit for bit).
+
+inline __m128 Dot3(float a, float b, float c, float d, __m128 x, __m128 y, __m128 z) {
+    return _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(a), x), _mm_mul_ps(_mm_set1_ps(b), y)),
+                                 _mm_mul_ps(_mm_set1_ps(c), z)),
+                      _mm_set1_ps(d));
+}
+
+// The squared distances of four texels from the ball's centre, in its unit space.
+inline __m128 SquaredDistances4(const Affine& a, const float* xs, const float* ys, const float* zs) {
+    const __m128 x = _mm_loadu_ps(xs), y = _mm_loadu_ps(ys), z = _mm_loadu_ps(zs);
+    const __m128 ux = Dot3(a.m00, a.m01, a.m02, a.o0, x, y, z);
+    const __m128 uy = Dot3(a.m10, a.m11, a.m12, a.o1, x, y, z);
+    const __m128 uz = Dot3(a.m20, a.m21, a.m22, a.o2, x, y, z);
+    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(ux, ux), _mm_mul_ps(uy, uy)), _mm_mul_ps(uz, uz));
+}
+
+// Each texel's weight: 0 leaves it as it is, 256 copies the source.
+inline __m128i SphereWeights4(const SphereShading& s, __m128 d2) {
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 edge = _mm_min_ps(_mm_mul_ps(_mm_sub_ps(one, _mm_sqrt_ps(d2)), _mm_set1_ps(s.fade)), one);
+    __m128i weights =
+        _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(static_cast<float>(s.full)), edge), _mm_set1_ps(0.5f)));
+    if (s.full == 256) {
+        const __m128i copied = _mm_castps_si128(_mm_cmple_ps(d2, _mm_set1_ps(s.inner)));
+        weights = _mm_or_si128(_mm_and_si128(copied, _mm_set1_epi32(256)), _mm_andnot_si128(copied, weights));
+    }
+    return _mm_and_si128(weights, _mm_castps_si128(_mm_cmplt_ps(d2, one)));  // false for NaN too
+}
+
+inline __m128i LoadSource4(const Sampler& source, int row, int column) {
+    if (source.stepX == 1u << 16) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(source.At(row, column)));
+    std::int32_t texels[4];
+    for (int k = 0; k < 4; ++k) std::memcpy(&texels[k], source.At(row, column + k), 4);
+    return _mm_setr_epi32(texels[0], texels[1], texels[2], texels[3]);
+}
+
+// Blend for four texels, each with its own weight.
+inline __m128i Blend4(__m128i texels, __m128i source, __m128i weights) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i up = _mm_subs_epu8(source, texels);
+    const __m128i down = _mm_subs_epu8(texels, source);
+    const __m128i distance = _mm_or_si128(up, down);
+    // Each texel's weight in its four 16-bit channel lanes.
+    const __m128i narrow = _mm_packs_epi32(weights, weights);
+    const __m128i pairs = _mm_unpacklo_epi16(narrow, narrow);
+    const __m128i low = _mm_unpacklo_epi32(pairs, pairs);
+    const __m128i high = _mm_unpackhi_epi32(pairs, pairs);
+    // distance x weight stays below 65281, so it fits 16-bit lanes; + 255 rounds the step away from the texel.
+    const __m128i bias = _mm_set1_epi16(255);
+    const __m128i stepLow = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(distance, zero), low), bias), 8);
+    const __m128i stepHigh =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(distance, zero), high), bias), 8);
+    const __m128i step = _mm_packus_epi16(stepLow, stepHigh);
+    const __m128i brighter = _mm_cmpeq_epi8(down, zero);  // the source is at least the texel
+    return _mm_or_si128(_mm_and_si128(brighter, _mm_adds_epu8(texels, step)),
+                        _mm_andnot_si128(brighter, _mm_subs_epu8(texels, step)));
+}
+#endif
+
+// Texels [x0, x1) of a row take the source as it is.
+bool CopySourceRow(const Sampler& source, Texture& target, int row, int x0, int x1) {
+    std::uint8_t* texels = target.Row(row) + static_cast<std::size_t>(x0) * 4;
+    if (source.stepX == 1u << 16) {
+        std::memcpy(texels, source.At(row, x0), static_cast<std::size_t>(x1 - x0) * 4);
+        return true;
+    }
+    for (int column = x0; column < x1; ++column, texels += 4) std::memcpy(texels, source.At(row, column), 4);
+    return true;
+}
+
+bool ShadeSphereRow(const SphereShading& s, const TexelMap& map, Texture& target, int row, int x0, int x1) {
+    const std::size_t start = map.Index(0, row);
+    const float* xs = map.x.data() + start;
+    const float* ys = map.y.data() + start;
+    const float* zs = map.z.data() + start;
+    std::uint8_t* texels = target.Row(row);
+    bool wrote = false;
+    int column = x0;
+#if defined(__SSE2__)
+    for (; column + 4 <= x1; column += 4) {
+        const auto i = static_cast<std::size_t>(column);
+        const __m128 d2 = SquaredDistances4(s.toShape, xs + i, ys + i, zs + i);
+        if (_mm_movemask_ps(_mm_cmplt_ps(d2, _mm_set1_ps(1.0f))) == 0) continue;  // all four outside
+        auto* at = reinterpret_cast<__m128i*>(texels + i * 4);
+        if (s.full == 256 && _mm_movemask_ps(_mm_cmple_ps(d2, _mm_set1_ps(s.inner))) == 0xF) {
+            _mm_storeu_si128(at, LoadSource4(s.source, row, column));  // all four copy the source
+            wrote = true;
+            continue;
+        }
+        const __m128i weights = SphereWeights4(s, d2);
+        if (_mm_movemask_epi8(_mm_cmpgt_epi32(weights, _mm_setzero_si128())) == 0) continue;
+        _mm_storeu_si128(at, Blend4(_mm_loadu_si128(at), LoadSource4(s.source, row, column), weights));
+        wrote = true;
+    }
+#endif
+    for (; column < x1; ++column) {
+        const auto i = static_cast<std::size_t>(column);
+        wrote |= ShadeSphereTexel(s, xs[i], ys[i], zs[i], row, column, texels + i * 4);
+    }
+    return wrote;
 }
 
 int Weight(float strength) { return static_cast<int>(std::lround(std::clamp(strength, 0.0f, 1.0f) * 256.0f)); }
@@ -205,29 +378,23 @@ bool Stamp(const TexelMap& map, Texture& target, const SphereStamp& stamp, std::
            std::uint64_t version) {
     if (!stamp.source || stamp.source->width <= 0 || stamp.source->height <= 0 || map.width <= 0 || map.height <= 0)
         return false;
-    const Sampler source(*stamp.source, map.width, map.height);
-    const int full = Weight(stamp.strength);
+    if (target.width != map.width || target.height != map.height) return false;
     const float softness = std::clamp(stamp.softness, 1e-4f, 1.0f);
-    const float fade = 1.0f / softness;
-    const float inner = (1.0f - softness) * (1.0f - softness);  // inside it, the source is copied as it is
-    const auto reaches = [](const glm::vec3& centre, const glm::vec3& extent) {
-        const glm::vec3 nearest = glm::max(glm::abs(centre) - extent, glm::vec3(0.0f));
-        return glm::dot(nearest, nearest) <= 1.0f;
+    const SphereShading shading{Affine(stamp.toShape), Sampler(*stamp.source, map.width, map.height),
+                                Weight(stamp.strength), 1.0f / softness, (1.0f - softness) * (1.0f - softness)};
+    // A filled tile wholly inside the part that copies needs no per-texel test;
+    // the margin keeps rounding in the texels' distances from mattering.
+    const float copied = shading.full == 256 ? shading.inner * 0.999f : -1.0f;
+    const auto reaches = [copied](const ShapeBox& box, bool full) {
+        const glm::vec3 nearest = glm::max(glm::abs(box.centre) - box.extent, glm::vec3(0.0f));
+        if (glm::dot(nearest, nearest) > 1.0f) return Reach::None;
+        const glm::vec3 farthest = glm::abs(box.centre) + box.extent;
+        return full && glm::dot(farthest, farthest) <= copied ? Reach::Whole : Reach::Partly;
     };
-    const auto shade = [=](const glm::vec3& u, int row, int column, std::uint8_t* texel) {
-        const float d2 = glm::dot(u, u);
-        if (!(d2 < 1.0f)) return false;  // also rejects the NaN of uncovered texels
-        if (full == 256 && d2 <= inner) {
-            std::memcpy(texel, source.At(row, column), 4);
-            return true;
-        }
-        const float edge = std::min(1.0f, (1.0f - std::sqrt(d2)) * fade);
-        const int weight = static_cast<int>(static_cast<float>(full) * edge + 0.5f);
-        if (weight <= 0) return false;
-        Blend(texel, source.At(row, column), weight, 4);
-        return true;
-    };
-    return ForEachTexel(map, target, stamp.toShape, rowVersions, version, reaches, shade);
+    return ForEachReachedTile(map, stamp.toShape, rowVersions, version, reaches, [&](int row, int x0, int x1, bool whole) {
+        if (whole) return CopySourceRow(shading.source, target, row, x0, x1);
+        return ShadeSphereRow(shading, map, target, row, x0, x1);
+    });
 }
 
 bool Stamp(const TexelMap& map, Texture& target, const DecalStamp& stamp, std::span<std::uint64_t> rowVersions,
@@ -236,19 +403,30 @@ bool Stamp(const TexelMap& map, Texture& target, const DecalStamp& stamp, std::s
     const Texture& image = *stamp.image;
     const int full = Weight(stamp.strength);
     const glm::vec2 size(static_cast<float>(image.width), static_cast<float>(image.height));
-    const auto reaches = [](const glm::vec3& centre, const glm::vec3& extent) {
-        return glm::all(glm::lessThanEqual(glm::abs(centre) - extent, glm::vec3(1.0f)));
+    if (target.width != map.width || target.height != map.height) return false;
+    const auto reaches = [](const ShapeBox& box, bool) {
+        return glm::all(glm::lessThanEqual(glm::abs(box.centre) - box.extent, glm::vec3(1.0f))) ? Reach::Partly
+                                                                                                 : Reach::None;
     };
-    const auto shade = [&](const glm::vec3& u, int, int, std::uint8_t* texel) {
-        if (!(std::abs(u.x) <= 1.0f && std::abs(u.y) <= 1.0f && std::abs(u.z) <= 1.0f)) return false;
-        const glm::vec2 at = glm::min((glm::vec2(u) + 1.0f) * 0.5f * size, size - 1.0f);
-        const std::uint8_t* source = image.Row(static_cast<int>(at.y)) + static_cast<std::size_t>(at.x) * 4;
-        const int weight = (full * source[3] + 127) / 255;
-        if (weight <= 0) return false;
-        Blend(texel, source, weight, 3);  // the image's alpha is its coverage, not paint
-        return true;
+    const Affine toShape(stamp.toShape);
+    const auto shadeRow = [&](int row, int x0, int x1, bool) {
+        const std::size_t start = map.Index(0, row);
+        std::uint8_t* texels = target.Row(row);
+        bool wrote = false;
+        for (int column = x0; column < x1; ++column) {
+            const std::size_t i = start + static_cast<std::size_t>(column);
+            const glm::vec3 u = toShape.Apply(map.x[i], map.y[i], map.z[i]);
+            if (!(std::abs(u.x) <= 1.0f && std::abs(u.y) <= 1.0f && std::abs(u.z) <= 1.0f)) continue;
+            const glm::vec2 at = glm::min((glm::vec2(u) + 1.0f) * 0.5f * size, size - 1.0f);
+            const std::uint8_t* source = image.Row(static_cast<int>(at.y)) + static_cast<std::size_t>(at.x) * 4;
+            const int weight = (full * source[3] + 127) / 255;
+            if (weight <= 0) continue;
+            Blend(texels + static_cast<std::size_t>(column) * 4, source, weight, 3);  // the image's alpha is its coverage, not paint
+            wrote = true;
+        }
+        return wrote;
     };
-    return ForEachTexel(map, target, stamp.toShape, rowVersions, version, reaches, shade);
+    return ForEachReachedTile(map, stamp.toShape, rowVersions, version, reaches, shadeRow);
 }
 
 }  // namespace wt::PaintKernels

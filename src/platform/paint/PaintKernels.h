@@ -5,13 +5,13 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/assets/Texture.h"
 #include "platform/paint/TexelMap.h"
-#include "platform/render/Texture.h"
 
 namespace wt {
 
 // The per-texel loops of mesh painting: counting changed texels and
-// stamping shapes. They run on whole rows and allocate nothing.
+// stamping shapes. They run on whole rows; counting allocates nothing.
 namespace PaintKernels {
 
 // The largest per-texel difference that still counts as unchanged: a texel
@@ -19,10 +19,13 @@ namespace PaintKernels {
 // exceeds threshold x 255, truncated (0.01 gives 2).
 int DifferenceLimit(float threshold);
 
-// Counts the texels i < count with mask[i] == 0xFF whose RGBA8 values in `a`
-// and `b` differ by more than `limit`. Mask bytes are 0 or 0xFF.
-std::uint32_t CountDifferingTexels(const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* mask,
+// Counts the texels i < count whose bit is set in `counted` (bit i % 32 of
+// word i / 32) and whose RGBA8 values in `a` and `b` differ by more than `limit`.
+// Texels of a zero word are not read.
+std::uint32_t CountDifferingTexels(const std::uint8_t* a, const std::uint8_t* b, const std::uint32_t* counted,
                                    std::size_t count, int limit);
+// The words of counted bits that `count` texels need.
+constexpr std::size_t CountedWords(std::size_t count) { return (count + 31) / 32; }
 
 // An affine map from a mesh's space into a shape's unit space (the unit ball
 // of a sphere, the cube [-1,1]^3 of a decal).

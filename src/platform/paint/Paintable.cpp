@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/EnabledList.h"
 #include "platform/paint/MaterialCloner.h"
 #include "platform/paint/PaintBrush.h"
 #include "platform/paint/SurfaceTexture.h"
@@ -11,28 +12,11 @@ namespace wt {
 
 WT_REGISTER_COMPONENT(Paintable);
 
-namespace {
-std::vector<Ref<Paintable>>& EnabledList() {
-    static std::vector<Ref<Paintable>> list;
-    return list;
-}
-}  // namespace
+const std::vector<Paintable*>& Paintable::Enabled() { return EnabledList<Paintable>::Of(World::Current()).items(); }
 
-std::vector<Paintable*> Paintable::Enabled() {
-    auto& list = EnabledList();
-    std::erase_if(list, [](const Ref<Paintable>& p) { return !p; });
-    std::vector<Paintable*> found;
-    const World* world = World::TryCurrent();
-    for (const Ref<Paintable>& p : list)
-        if (&p->gameObject().world() == world && p->isActiveAndEnabled()) found.push_back(p.get());
-    return found;
-}
+void Paintable::OnEnable() { EnabledList<Paintable>::Of(gameObject().world()).Add(*this); }
 
-void Paintable::OnEnable() { EnabledList().push_back(Ref<Paintable>(this)); }
-
-void Paintable::OnDisable() {
-    std::erase_if(EnabledList(), [this](const Ref<Paintable>& p) { return p.id() == id(); });
-}
+void Paintable::OnDisable() { EnabledList<Paintable>::Of(gameObject().world()).Remove(*this); }
 
 void Paintable::ReportOnce(const std::string& problem) {
     if (reported_) return;

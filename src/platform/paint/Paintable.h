@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/assets/Material.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
 #include "platform/paint/TexelMap.h"
-#include "platform/render/Material.h"
-#include "platform/render/Texture.h"
 
 namespace wt {
 
@@ -37,8 +37,8 @@ public:
     std::uint64_t paintedVersion() const { return paintedVersion_; }
 
     // Every enabled paintable of the running world, for tools that paint
-    // whatever they reach. Valid until objects are created or destroyed.
-    static std::vector<Paintable*> Enabled();
+    // whatever they reach. Changes when a paintable is enabled or disabled.
+    static const std::vector<Paintable*>& Enabled();
 
 protected:
     void OnEnable() override;

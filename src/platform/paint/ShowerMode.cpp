@@ -1,12 +1,16 @@
 #include "platform/paint/ShowerMode.h"
 
+#include "platform/engine/Instances.h"
+
 namespace wt::PaintSettings {
 
 namespace {
-ShowerMode current = ShowerMode::Horizontal;
-}
+struct Current {
+    ShowerMode mode = ShowerMode::Horizontal;
+};
+}  // namespace
 
-ShowerMode showerMode() { return current; }
-void SetShowerMode(ShowerMode mode) { current = mode; }
+ShowerMode showerMode() { return WorldState<Current>().mode; }
+void SetShowerMode(ShowerMode mode) { WorldState<Current>().mode = mode; }
 
 }  // namespace wt::PaintSettings

@@ -6,7 +6,7 @@
 namespace wt {
 
 // Which of its two shape scales every paint sphere uses: one setting for the
-// whole process, flipped by the washer's fan button.
+// whole world, flipped by the washer's fan button.
 enum class ShowerMode { Horizontal = 0, Vertical = 1 };
 
 constexpr auto EnumEntries(ShowerMode) {

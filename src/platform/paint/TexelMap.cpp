@@ -62,25 +62,52 @@ void Rasterise(TexelMap& map, const UvTriangle& t, float reach) {
     }
 }
 
-void BuildTiles(TexelMap& map) {
-    for (int ty = 0; ty < map.height; ty += TexelMap::kTileSize) {
-        for (int tx = 0; tx < map.width; tx += TexelMap::kTileSize) {
-            TexelMap::Tile tile{tx, ty, std::min(tx + TexelMap::kTileSize, map.width),
-                                std::min(ty + TexelMap::kTileSize, map.height), glm::vec3(std::numeric_limits<float>::max()),
-                                glm::vec3(std::numeric_limits<float>::lowest())};
-            bool any = false;
-            for (int row = tile.y0; row < tile.y1; ++row) {
-                for (int column = tile.x0; column < tile.x1; ++column) {
-                    const std::size_t i = map.Index(column, row);
-                    if (!map.covered[i]) continue;
-                    const glm::vec3 p(map.x[i], map.y[i], map.z[i]);
-                    tile.min = glm::min(tile.min, p);
-                    tile.max = glm::max(tile.max, p);
-                    any = true;
-                }
-            }
-            if (any) map.tiles.push_back(tile);
+// The tile at texel (tx, ty) with the bounds of its covered texels; false when it has none.
+bool CoveredTile(const TexelMap& map, int tx, int ty, TexelMap::Tile& tile) {
+    tile = {tx, ty, std::min(tx + TexelMap::kTileSize, map.width), std::min(ty + TexelMap::kTileSize, map.height),
+            glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest()), true};
+    bool any = false;
+    for (int row = tile.y0; row < tile.y1; ++row) {
+        for (int column = tile.x0; column < tile.x1; ++column) {
+            const std::size_t i = map.Index(column, row);
+            tile.full = tile.full && map.covered[i];
+            if (!map.covered[i]) continue;
+            const glm::vec3 p(map.x[i], map.y[i], map.z[i]);
+            tile.min = glm::min(tile.min, p);
+            tile.max = glm::max(tile.max, p);
+            any = true;
         }
+    }
+    return any;
+}
+
+void BuildTiles(TexelMap& map) {
+    for (int ty = 0; ty < map.height; ty += TexelMap::kTileSize)
+        for (int tx = 0; tx < map.width; tx += TexelMap::kTileSize)
+            if (TexelMap::Tile tile; CoveredTile(map, tx, ty, tile)) map.tiles.push_back(tile);
+}
+
+void BuildGroups(TexelMap& map) {
+    constexpr int kGroupSize = TexelMap::kTileSize * TexelMap::kGroupTiles;
+    const int columns = (map.width + kGroupSize - 1) / kGroupSize;
+    const int rows = (map.height + kGroupSize - 1) / kGroupSize;
+    std::vector<std::vector<std::uint32_t>> members(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    for (std::size_t i = 0; i < map.tiles.size(); ++i) {
+        const TexelMap::Tile& tile = map.tiles[i];
+        const auto group = static_cast<std::size_t>(tile.y0 / kGroupSize * columns + tile.x0 / kGroupSize);
+        members[group].push_back(static_cast<std::uint32_t>(i));
+    }
+    for (const std::vector<std::uint32_t>& tiles : members) {
+        if (tiles.empty()) continue;
+        TexelMap::TileGroup group{map.groupedTiles.size(), map.groupedTiles.size() + tiles.size(),
+                                  glm::vec3(std::numeric_limits<float>::max()),
+                                  glm::vec3(std::numeric_limits<float>::lowest())};
+        for (const std::uint32_t i : tiles) {
+            group.min = glm::min(group.min, map.tiles[i].min);
+            group.max = glm::max(group.max, map.tiles[i].max);
+        }
+        map.groupedTiles.insert(map.groupedTiles.end(), tiles.begin(), tiles.end());
+        map.groups.push_back(group);
     }
 }
 
@@ -110,6 +137,7 @@ TexelMap TexelMap::Build(const Mesh& mesh, int width, int height) {
     for (const UvTriangle& t : triangles) Rasterise(map, t, 0.0f);
     for (const UvTriangle& t : triangles) Rasterise(map, t, 0.7072f);
     BuildTiles(map);
+    BuildGroups(map);
     return map;
 }
 

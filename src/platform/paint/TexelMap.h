@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Mesh.h"
+#include "platform/assets/Mesh.h"
 
 namespace wt {
 
@@ -20,14 +20,25 @@ struct TexelMap {
     struct Tile {
         int x0, y0, x1, y1;  // texel range, end exclusive
         glm::vec3 min, max;
+        bool full;  // every texel covered
+    };
+    // A square of up to kGroupTiles x kGroupTiles tiles, those listed in
+    // groupedTiles[first, end), with their common bounds: a stamp tests each
+    // tile of a large texture only where its group is in reach.
+    struct TileGroup {
+        std::size_t first, end;
+        glm::vec3 min, max;
     };
     static constexpr int kTileSize = 16;
+    static constexpr int kGroupTiles = 8;
 
     int width = 0;
     int height = 0;
     std::vector<float> x, y, z;
     std::vector<std::uint8_t> covered;  // 1 where a triangle (or the dilation around one) lies
-    std::vector<Tile> tiles;            // only tiles with covered texels
+    std::vector<Tile> tiles;            // only tiles with covered texels, row by row
+    std::vector<TileGroup> groups;      // only groups with tiles
+    std::vector<std::uint32_t> groupedTiles;  // indices into tiles, group by group
 
     std::size_t Index(int column, int row) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column);

@@ -1,5 +1,7 @@
 #include "platform/physics/CharacterController.h"
 
+#include <utility>
+
 #include "platform/physics/BulletTypes.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -44,6 +46,10 @@ void CharacterController::Move(const glm::vec3& motion) {
     pendingMotion_ += glm::vec3(motion.x, 0.0f, motion.z);
 }
 
+void CharacterController::Jump(float upwardSpeed) {
+    if (isActiveAndEnabled()) pendingJump_ = std::max(pendingJump_, upwardSpeed);
+}
+
 glm::vec3 CharacterController::velocity() const {
     const btRigidBody* body = body_->rigid();
     return body && body_->inWorld ? ToGlm(body->getLinearVelocity()) : glm::vec3(0.0f);
@@ -52,6 +58,7 @@ glm::vec3 CharacterController::velocity() const {
 void CharacterController::OnDisable() {
     Collider::OnDisable();
     pendingMotion_ = glm::vec3(0.0f);
+    pendingJump_ = 0.0f;
     grounded_ = false;
 }
 
@@ -71,6 +78,7 @@ void CharacterController::BeforeStep(PhysicsWorld& physics, float deltaTime) {
     if (!body || !body_->inWorld || deltaTime <= 0.0f) return;
     const glm::vec3 walk = pendingMotion_ / deltaTime;
     pendingMotion_ = glm::vec3(0.0f);
+    const float jump = std::exchange(pendingJump_, 0.0f);
     const glm::vec3 centre = ToGlm(body->getWorldTransform().getOrigin());
     const glm::vec3 feet = centre - kUp * builtHalfHeight_;
     grounded_ = ProbeGround(physics, centre);
@@ -78,7 +86,10 @@ void CharacterController::BeforeStep(PhysicsWorld& physics, float deltaTime) {
     glm::vec3 velocity = ToGlm(body->getLinearVelocity());
     velocity.x = walk.x;
     velocity.z = walk.z;
-    if (grounded_ && glm::length(walk) > 0.0f) {
+    if (grounded_ && jump > 0.0f) {
+        velocity.y = jump;
+        grounded_ = false;
+    } else if (grounded_ && glm::length(walk) > 0.0f) {
         const float rise = StepRise(physics, feet, walk, deltaTime);
         if (rise > 0.0f) {
             physics.Teleport(*this, kUp * (rise + kStepClearance));

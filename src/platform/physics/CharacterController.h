@@ -13,6 +13,8 @@ public:
     // Walks by the horizontal part of `motion` over the coming physics step;
     // calls add up until a step consumes them. The vertical part is gravity's.
     void Move(const glm::vec3& motion);
+    // Leaves the ground at this upward speed on the coming step, when standing.
+    void Jump(float upwardSpeed);
     bool isGrounded() const { return grounded_; }
     glm::vec3 velocity() const;
 
@@ -48,6 +50,7 @@ private:
     float stepOffset_ = 0.3f;
     float slopeLimit_ = 45.0f;
     glm::vec3 pendingMotion_{0.0f};
+    float pendingJump_ = 0.0f;
     bool grounded_ = false;
     // The built capsule's extent, in world units.
     mutable float builtHalfHeight_ = 1.0f;

@@ -1,5 +1,6 @@
 #include "platform/physics/MeshCollider.h"
 
+#include "platform/assets/AssetCodec.h"
 #include "platform/physics/BulletTypes.h"
 
 namespace wt {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/assets/Mesh.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Mesh.h"
 
 namespace wt {
 

@@ -14,4 +14,12 @@ bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hi
     return physics && physics->Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
+bool RaycastIgnoring(const GameObject& ignoreRoot, const glm::vec3& origin, const glm::vec3& direction,
+                     RaycastHit& hit, float maxDistance) {
+    World* world = World::TryCurrent();
+    PhysicsWorld* physics = world ? world->GetSystem<PhysicsWorld>() : nullptr;
+    return physics && physics->Raycast(origin, direction, hit, maxDistance, kDefaultRaycastLayers, QueryTriggers::Ignore,
+                                       &ignoreRoot.transform());
+}
+
 }  // namespace wt::Physics

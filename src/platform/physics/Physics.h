@@ -6,6 +6,7 @@
 namespace wt {
 
 class Collider;
+class GameObject;
 
 // The nearest thing a ray met. `triangleIndex` and `textureCoord` are set on
 // triangle meshes only (-1 and (0, 0) elsewhere).
@@ -35,6 +36,10 @@ int LayerBit(int layer);
 bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
              float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = kDefaultRaycastLayers,
              QueryTriggers triggers = QueryTriggers::Hit);
+// The nearest solid hit within `maxDistance` that is not part of the hierarchy
+// under `ignoreRoot` (a vehicle's wheels and cameras looking past its own body).
+bool RaycastIgnoring(const GameObject& ignoreRoot, const glm::vec3& origin, const glm::vec3& direction,
+                     RaycastHit& hit, float maxDistance);
 }  // namespace Physics
 
 }  // namespace wt

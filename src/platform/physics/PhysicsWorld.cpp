@@ -77,6 +77,7 @@ struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
         const Collider* collider = ColliderOf(object);
         if (!collider || object == ignore) return false;
         if (!hitTriggers && collider->isTrigger()) return false;
+        if (ignoreRoot && collider->transform().IsChildOf(*ignoreRoot)) return false;
         return (Physics::LayerBit(collider->gameObject().layer()) & layerMask) != 0;
     }
 
@@ -89,6 +90,7 @@ struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
     int layerMask = Physics::kAllLayers;
     bool hitTriggers = true;
     const btCollisionObject* ignore = nullptr;
+    const Transform* ignoreRoot = nullptr;
     int triangleIndex = -1;
 };
 
@@ -391,7 +393,7 @@ void PhysicsWorld::Deliver(const TriggerEvent& event, Collider& a, Collider& b) 
 // --- queries ---
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
-                           int layerMask, QueryTriggers triggers) {
+                           int layerMask, QueryTriggers triggers, const Transform* ignoreRoot) {
     const float directionLength = glm::length(direction);
     if (!(directionLength > 0.0f) || !(maxDistance > 0.0f)) return false;
     // Pushing every transform per ray would dominate a burst of queries.
@@ -401,6 +403,10 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     NearestRay ray(ToBullet(origin), ToBullet(end));
     ray.layerMask = layerMask;
     ray.hitTriggers = triggers == QueryTriggers::Hit;
+    ray.ignoreRoot = ignoreRoot;
+    // Wheels and cameras (the queries that look past their own vehicle) need the precise convex cast:
+    // the default one loses precision on large boxes, a town's ground slab, and the wheels would jitter.
+    if (ignoreRoot) ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     return CastRay(bullet_->world, ray, length, hit);
 }
 

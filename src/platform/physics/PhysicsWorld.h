@@ -13,6 +13,7 @@ namespace wt {
 
 class Collider;
 class GameObject;
+class Transform;
 class World;
 struct ColliderBody;
 
@@ -34,8 +35,9 @@ public:
     // Queries see the scene as of their frame's first query, the last step or
     // the last SyncTransforms; colliders added or reshaped since are always seen.
     void SyncTransforms();
+    // Colliders under `ignoreRoot`, when given, are not hit (and the cast is the precise one).
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
-                 int layerMask, QueryTriggers triggers);
+                 int layerMask, QueryTriggers triggers, const Transform* ignoreRoot = nullptr);
     glm::vec3 gravity() const;
     void SetGravity(const glm::vec3& gravity);
 

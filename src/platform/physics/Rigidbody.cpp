@@ -124,4 +124,22 @@ void Rigidbody::AddForce(const glm::vec3& force) {
     b->activate(true);
 }
 
+void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& point) {
+    btRigidBody* b = body();
+    if (!b || isKinematic_) return;
+    b->applyForce(ToBullet(force), ToBullet(point) - b->getCenterOfMassPosition());
+    b->activate(true);
+}
+
+glm::vec3 Rigidbody::worldCenterOfMass() const {
+    const btRigidBody* b = body();
+    return b ? ToGlm(b->getCenterOfMassPosition()) : transform().position();
+}
+
+glm::vec3 Rigidbody::GetPointVelocity(const glm::vec3& point) const {
+    const btRigidBody* b = body();
+    if (!b) return velocity_;
+    return ToGlm(b->getVelocityInLocalPoint(ToBullet(point) - b->getCenterOfMassPosition()));
+}
+
 }  // namespace wt

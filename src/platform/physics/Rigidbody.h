@@ -37,6 +37,12 @@ public:
     void AddTorque(const glm::vec3& torque);
     // A force over the next physics step.
     void AddForce(const glm::vec3& force);
+    // A force over the next physics step at a world point: it also turns the body.
+    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& point);
+    // Where forces act without turning the body, in world space.
+    glm::vec3 worldCenterOfMass() const;
+    // The world velocity of a world point carried by the body.
+    glm::vec3 GetPointVelocity(const glm::vec3& point) const;
 
 protected:
     void OnEnable() override;

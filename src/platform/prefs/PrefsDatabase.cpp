@@ -1,13 +1,15 @@
 #include "platform/prefs/PrefsDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
-#include <array>
-#include <ctime>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/prefs/SqliteFile.h"
 #include "platform/prefs/SqliteStatement.h"
 
 namespace wt {
@@ -16,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSchemaVersion = 1;
-constexpr std::array<const char*, 4> kJournalSuffixes = {"", "-wal", "-shm", "-journal"};
 
 std::string CreateSchemaSql() {
     return "CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
@@ -27,19 +28,24 @@ std::string CreateSchemaSql() {
            "typeof(value) = 'text' OR (typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647)));";
 }
 
-// Why a file cannot be used as it is; `inUse` separates another process's
-// lock (leave the file alone) from damage (move it aside).
+// Why a file cannot be used as it is. Only damage to the file itself lets it
+// be moved aside; another copy's lock, I/O errors, a full disk and read-only
+// files or folders leave it exactly as it is.
+enum class Trouble { None, InUse, Damaged, Unavailable };
+
 struct Problem {
     std::string reason;
-    bool inUse = false;
-    bool ok() const { return reason.empty(); }
+    Trouble trouble = Trouble::None;
+    bool ok() const { return trouble == Trouble::None; }
 };
 
 Problem ProblemOf(sqlite3* connection, int code, const std::string& step) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return {};
     const int primary = code & 0xff;
-    return {step + ": " + (connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code)),
-            primary == SQLITE_BUSY || primary == SQLITE_LOCKED};
+    const Trouble trouble = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? Trouble::InUse
+                            : IsDamage(code)                                   ? Trouble::Damaged
+                                                                               : Trouble::Unavailable;
+    return {step + ": " + (connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code)), trouble};
 }
 
 Problem Execute(sqlite3* connection, const std::string& sql, const std::string& step) {
@@ -51,7 +57,8 @@ Problem ReadText(sqlite3* connection, const char* sql, const std::string& step, 
     SqliteStatement statement(connection, sql);
     if (!statement.valid()) return ProblemOf(connection, sqlite3_errcode(connection), step);
     const int code = statement.Step();
-    if (code != SQLITE_ROW) return code == SQLITE_DONE ? Problem{step + ": missing"} : ProblemOf(connection, code, step);
+    if (code != SQLITE_ROW)
+        return code == SQLITE_DONE ? Problem{step + ": missing", Trouble::Damaged} : ProblemOf(connection, code, step);
     text = statement.ColumnText(0);
     return {};
 }
@@ -62,13 +69,17 @@ Problem CheckExistingFile(sqlite3* connection) {
     std::string verdict;
     if (Problem problem = ReadText(connection, "PRAGMA quick_check(1)", "integrity check", verdict); !problem.ok())
         return problem;
-    if (verdict != "ok") return {"integrity check: " + verdict};
+    if (verdict != "ok") return {"integrity check: " + verdict, Trouble::Damaged};
     std::string version;
     const char* versionSql = "SELECT value FROM meta WHERE name = 'schema_version'"
                              " AND EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs')";
-    if (Problem problem = ReadText(connection, versionSql, "schema version row", version); !problem.ok())
+    if (Problem problem = ReadText(connection, versionSql, "schema version row", version); !problem.ok()) {
+        // No such table: the file is readable but not ours.
+        if ((sqlite3_errcode(connection) & 0xff) == SQLITE_ERROR) problem.trouble = Trouble::Damaged;
         return problem;
-    if (version != std::to_string(kSchemaVersion)) return {"schema version row: unknown version " + version};
+    }
+    if (version != std::to_string(kSchemaVersion))
+        return {"schema version row: unknown version " + version, Trouble::Damaged};
     return {};
 }
 
@@ -76,7 +87,7 @@ Problem EnableDurableWrites(sqlite3* connection) {
     std::string mode;
     if (Problem problem = ReadText(connection, "PRAGMA journal_mode = WAL", "journal mode", mode); !problem.ok())
         return problem;
-    if (mode != "wal") return {"journal mode: stays " + mode};
+    if (mode != "wal") return {"journal mode: stays " + mode, Trouble::Unavailable};
     return Execute(connection, "PRAGMA synchronous = FULL", "synchronous mode");
 }
 
@@ -85,66 +96,71 @@ struct Attempt {
     Problem problem;
 };
 
-// The check runs under the write lock, so a second copy starting at the same
-// moment waits for the first one's creation instead of judging a half-made file.
-Attempt TryOpen(const fs::path& path, std::chrono::milliseconds busyTimeout) {
-    std::error_code ignored;
-    const bool existed = fs::exists(path, ignored);
+Attempt Connect(const std::string& name, int flags, std::chrono::milliseconds busyTimeout) {
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(path.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     SqliteConnection connection(raw);
     if (opened != SQLITE_OK) return {nullptr, ProblemOf(raw, opened, "open")};
     sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
+    return {std::move(connection), {}};
+}
+
+// Opens an existing file for reading and writing. The check runs under the
+// write lock, so it never judges a file another copy is in the middle of changing.
+Attempt TryOpen(const fs::path& path, std::chrono::milliseconds busyTimeout) {
+    Attempt attempt = Connect(path.string(), SQLITE_OPEN_READWRITE, busyTimeout);
+    if (!attempt.problem.ok()) return attempt;
+    sqlite3* raw = attempt.connection.get();
     // Until the file passes, closing must not fold its journal into it or
     // delete it: a rejected file is moved aside exactly as it was found.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A read-only file opens without complaint; the write lock shows it.
     Problem problem = Execute(raw, "BEGIN IMMEDIATE", "open");
-    if (problem.ok()) problem = existed ? CheckExistingFile(raw) : Execute(raw, CreateSchemaSql(), "create");
+    if (problem.ok()) problem = CheckExistingFile(raw);
     if (problem.ok()) problem = Execute(raw, "COMMIT", "commit");
     if (problem.ok()) problem = EnableDurableWrites(raw);
     if (!problem.ok()) return {nullptr, problem};
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return {std::move(connection), {}};
+    return attempt;
 }
 
-fs::path AsideName(const fs::path& path) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> stamp{};
-    std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local);
-    const fs::path base = fs::path(path) += std::string(".damaged-") + stamp.data();
-    fs::path candidate = base;
+// The file as it is, for reading only: in a read-only folder, or on a full
+// disk where not even the shared-memory index can be made. Without that
+// index only a file whose journal holds nothing can be read.
+Attempt OpenReadOnly(const fs::path& path, std::chrono::milliseconds busyTimeout) {
+    const std::string uri = "file:" + path.string();
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    Attempt attempt = Connect(uri + "?mode=ro", flags, busyTimeout);
+    if (attempt.problem.ok()) attempt.problem = CheckExistingFile(attempt.connection.get());
+    std::error_code noJournal;
+    const std::uintmax_t journalSize = fs::file_size(fs::path(path) += "-wal", noJournal);
+    const bool journalEmpty = noJournal || journalSize == 0;
+    if (!attempt.problem.ok() && journalEmpty && attempt.problem.trouble != Trouble::Damaged) {
+        attempt = Connect(uri + "?immutable=1", flags, busyTimeout);
+        if (attempt.problem.ok()) attempt.problem = CheckExistingFile(attempt.connection.get());
+    }
+    if (!attempt.problem.ok()) attempt.connection.reset();
+    return attempt;
+}
+
+// Builds the empty store under a name of its own and links it into place, so
+// no copy of the game ever sees a half-made file: a copy killed while creating
+// leaves no store. A copy that loses the race uses the winner's file.
+Problem CreateEmpty(const fs::path& path, std::chrono::milliseconds busyTimeout) {
+    const fs::path building = fs::path(path) += ".new-" + std::to_string(getpid());
     std::error_code ignored;
-    for (int copy = 2; fs::exists(candidate, ignored); ++copy) {
-        candidate = base;
-        candidate += '-';
-        candidate += std::to_string(copy);
-    }
-    return candidate;
-}
-
-// Moves the file and whatever journals it has; empty with `error` set on failure.
-fs::path MoveAside(const fs::path& path, std::string& error) {
-    const fs::path aside = AsideName(path);
-    for (const char* suffix : kJournalSuffixes) {
-        const fs::path from = fs::path(path) += suffix;
-        std::error_code code;
-        if (!fs::exists(from, code)) continue;
-        fs::rename(from, fs::path(aside) += suffix, code);
-        if (code) {
-            error = from.string() + ": " + code.message();
-            return {};
-        }
-    }
-    return aside;
-}
-
-SqliteConnection OpenFresh(const fs::path& path, std::chrono::milliseconds busyTimeout) {
-    Attempt fresh = TryOpen(path, busyTimeout);
-    if (!fresh.problem.ok()) Log::Error("Could not create the saved progress file " + path.string() + " (" +
-                                        fresh.problem.reason + ")");
-    return std::move(fresh.connection);
+    fs::remove(building, ignored);
+    Problem problem;
+    {
+        Attempt made = Connect(building.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyTimeout);
+        problem = made.problem;
+        if (problem.ok()) problem = EnableDurableWrites(made.connection.get());
+        if (problem.ok()) problem = Execute(made.connection.get(), CreateSchemaSql(), "create");
+    }  // closing folds the journal into the file
+    if (problem.ok() && link(building.c_str(), path.c_str()) != 0 && errno != EEXIST)
+        problem = {"create: " + std::string(std::strerror(errno)), Trouble::Unavailable};
+    fs::remove(building, ignored);
+    return problem;
 }
 
 }  // namespace
@@ -153,13 +169,33 @@ void SqliteCloser::operator()(sqlite3* connection) const { sqlite3_close_v2(conn
 
 SqliteConnection OpenPrefsDatabase(const fs::path& path, std::chrono::milliseconds busyTimeout) {
     std::error_code ignored;
-    if (!fs::exists(path, ignored)) return OpenFresh(path, busyTimeout);
+    if (!fs::exists(path, ignored)) {
+        if (Problem created = CreateEmpty(path, busyTimeout); !created.ok()) {
+            Log::Error("Could not create the saved progress file " + path.string() + " (" + created.reason + ")");
+            return nullptr;
+        }
+    }
     Attempt attempt = TryOpen(path, busyTimeout);
-    if (attempt.problem.ok()) return std::move(attempt.connection);
-    if (attempt.problem.inUse) {
-        Log::Error("The saved progress file " + path.string() + " is held by another running copy of the game (" +
-                   attempt.problem.reason + ")");
-        return nullptr;
+    switch (attempt.problem.trouble) {
+        case Trouble::None:
+            return std::move(attempt.connection);
+        case Trouble::InUse:
+            Log::Error("The saved progress file " + path.string() + " is held by another running copy of the game (" +
+                       attempt.problem.reason + ")");
+            return nullptr;
+        case Trouble::Unavailable: {
+            Attempt reading = OpenReadOnly(path, busyTimeout);
+            if (!reading.problem.ok()) {
+                Log::Error("Could not open the saved progress file " + path.string() + " (" + attempt.problem.reason +
+                           "; for reading: " + reading.problem.reason + "); it is left as it is");
+                return nullptr;
+            }
+            Log::Error("The saved progress file " + path.string() + " cannot be written (" + attempt.problem.reason +
+                       "); it is read as it is and left untouched");
+            return std::move(reading.connection);
+        }
+        case Trouble::Damaged:
+            break;
     }
     std::string moveError;
     const fs::path aside = MoveAside(path, moveError);
@@ -170,7 +206,17 @@ SqliteConnection OpenPrefsDatabase(const fs::path& path, std::chrono::millisecon
     }
     Log::Error("The saved progress file " + path.string() + " is damaged (" + attempt.problem.reason +
                "); moved it to " + aside.string() + " and started with fresh saved progress");
-    return OpenFresh(path, busyTimeout);
+    Problem created = CreateEmpty(path, busyTimeout);
+    Attempt fresh = created.ok() ? TryOpen(path, busyTimeout) : Attempt{nullptr, created};
+    if (!fresh.problem.ok())
+        Log::Error("Could not create the saved progress file " + path.string() + " (" + fresh.problem.reason + ")");
+    return std::move(fresh.connection);
+}
+
+SqliteConnection ReopenPrefsDatabaseForWriting(const fs::path& path, std::chrono::milliseconds busyTimeout) {
+    std::error_code ignored;
+    if (!fs::exists(path, ignored) && !CreateEmpty(path, busyTimeout).ok()) return nullptr;
+    return std::move(TryOpen(path, busyTimeout).connection);
 }
 
 SqliteConnection OpenPrefsMemoryDatabase() {

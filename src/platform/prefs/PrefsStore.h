@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,13 +25,20 @@ struct PrefsEntry {
 // The player's saved progress: keys holding 32-bit integers or strings. Every
 // write is on disk when it returns. Game code uses the static facade, which
 // acts on the current store; the app opens the default file at start-up and
-// tests install their own (ScopedPrefsStore). Main thread only.
+// tests install their own (ScopedPrefsStore). A write the file refuses (full
+// disk, read-only folder, another copy's lock) is kept in memory by the
+// facade, said once, and saved by a later write or SaveUnsaved when the file
+// takes it again; the file is never rewritten from that memory as a whole.
+// Main thread only.
 class PrefsStore {
 public:
     static constexpr std::chrono::milliseconds kBusyTimeout{2000};
+    // How often writes retry a file that refused them.
+    static constexpr std::chrono::seconds kRetryInterval{5};
 
-    // Opens or creates the file (a damaged one is moved aside and replaced);
-    // null, logged, when no usable file can be had.
+    // Opens or creates the file: a damaged one is moved aside and replaced, one
+    // that cannot be written is read as it is. Null, logged, when no usable
+    // file can be had.
     static std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& path,
                                                 std::chrono::milliseconds busyTimeout = kBusyTimeout);
     // A store that lasts as long as the object.
@@ -42,6 +50,10 @@ public:
     bool Delete(std::string_view key);
     // Every key, sorted.
     std::vector<PrefsEntry> Entries();
+    // Writes (a value) and deletes (none) in one transaction, all or nothing; nothing logged.
+    bool WriteAll(const std::map<std::string, std::optional<PrefsValue>, std::less<>>& changes);
+    // True for a file opened read-only because it could not be written.
+    bool readOnly() const;
     // The file path, or ":memory:".
     const std::string& location() const { return location_; }
 
@@ -59,6 +71,9 @@ public:
     // Makes the default file current; when it cannot be had the run keeps its
     // progress in memory, with an error logged.
     static void OpenDefault();
+    // Writes the changes the current store could not take when they were made;
+    // true once nothing is left unsaved. Tried again by later writes on their own.
+    static bool SaveUnsaved();
     // Makes `store` current and hands back the previous one.
     static std::unique_ptr<PrefsStore> Install(std::unique_ptr<PrefsStore> store);
     // Used before any store was installed, this logs one error and starts an in-memory store.
@@ -67,6 +82,9 @@ public:
 private:
     PrefsStore(SqliteConnection connection, std::string location);
     static std::unique_ptr<PrefsStore> Make(SqliteConnection connection, std::string location);
+    // The facade's read and write: unsaved changes first, then the store.
+    static std::optional<PrefsValue> Read(std::string_view key);
+    static void Keep(std::string_view key, std::optional<PrefsValue> value);
     bool Run(SqliteStatement& statement, std::string_view key, const char* action);
 
     // Declared first so the statements are finalised before it closes.

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/engine/EnabledList.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(Camera);
@@ -25,12 +27,14 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
 }
 
-Camera* Camera::Rendering(const World& world) {
+void Camera::OnEnable() { EnabledList<Camera>::Of(gameObject().world()).Add(*this); }
+
+void Camera::OnDisable() { EnabledList<Camera>::Of(gameObject().world()).Remove(*this); }
+
+Camera* Camera::Rendering(World& world) {
     Camera* best = nullptr;
-    for (const Scene& scene : world.scenes())
-        for (GameObject* root : world.RootObjects(scene.handle))
-            for (Camera* camera : root->GetComponentsInChildren<Camera>())
-                if (camera->isActiveAndEnabled() && (!best || camera->depth > best->depth)) best = camera;
+    for (Camera* camera : EnabledList<Camera>::Of(world))
+        if (camera->isActiveAndEnabled() && (!best || camera->depth > best->depth)) best = camera;
     return best;
 }
 

@@ -6,7 +6,8 @@
 namespace wt {
 
 // A perspective camera. The renderer draws through the enabled camera with
-// the highest depth; looking along the object's +Z.
+// the highest depth (among equals, the one enabled first); looking along the
+// object's +Z.
 class Camera : public Component {
 public:
     static void Reflect(TypeBuilder<Camera>& t);
@@ -20,7 +21,11 @@ public:
     glm::mat4 ProjectionMatrix(float aspect) const;
 
     // The camera the renderer uses this frame, or null.
-    static Camera* Rendering(const World& world);
+    static Camera* Rendering(World& world);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace wt

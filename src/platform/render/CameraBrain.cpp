@@ -1,5 +1,6 @@
 #include "platform/render/CameraBrain.h"
 
+#include "platform/engine/EnabledList.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 
@@ -7,19 +8,39 @@ namespace wt {
 
 WT_REGISTER_COMPONENT(CameraBrain);
 
+void CameraBrain::Reflect(TypeBuilder<CameraBrain>& t) { t.Field("blendTime", &CameraBrain::blendTime); }
+
+VirtualCamera* CameraBrain::FindLive() const {
+    return VirtualCamera::Live(EnabledList<VirtualCamera>::Of(gameObject().world()).items());
+}
+
 void CameraBrain::LateUpdate() {
-    World& world = gameObject().world();
-    std::vector<VirtualCamera*> cameras;
-    for (const Scene& scene : world.scenes())
-        for (GameObject* root : world.RootObjects(scene.handle))
-            for (VirtualCamera* camera : root->GetComponentsInChildren<VirtualCamera>()) cameras.push_back(camera);
-    VirtualCamera* live = VirtualCamera::Live(cameras);
-    live_ = live;
+    VirtualCamera* live = FindLive();
+    Camera* camera = GetComponent<Camera>();
+    if (live != live_.get()) {
+        // The first camera of a scene is taken as it is; later changes ease over.
+        blendElapsed_ = live_ ? 0.0f : blendTime;
+        blendFromPosition_ = transform().position();
+        blendFromRotation_ = transform().rotation();
+        blendFromFieldOfView_ = camera ? camera->fieldOfView : 60.0f;
+        live_ = live;
+    }
     if (!live) return;
-    const glm::vec3 position = live->DesiredPosition();
+    const float deltaTime = gameObject().world().time().deltaTime;
+    live->Aim(deltaTime);
+    glm::vec3 position = live->DesiredPosition();
+    glm::quat rotation = live->DesiredRotation(position);
+    float fieldOfView = live->fieldOfView;
+    if (blending()) {
+        blendElapsed_ += deltaTime;
+        const float t = glm::smoothstep(0.0f, 1.0f, glm::clamp(blendElapsed_ / blendTime, 0.0f, 1.0f));
+        position = glm::mix(blendFromPosition_, position, t);
+        rotation = glm::slerp(blendFromRotation_, rotation, t);
+        fieldOfView = glm::mix(blendFromFieldOfView_, fieldOfView, t);
+    }
     transform().SetPosition(position);
-    transform().SetRotation(live->DesiredRotation(position));
-    if (Camera* camera = GetComponent<Camera>()) camera->fieldOfView = live->fieldOfView;
+    transform().SetRotation(rotation);
+    if (camera) camera->fieldOfView = fieldOfView;
 }
 
 }  // namespace wt

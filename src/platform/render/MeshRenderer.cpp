@@ -1,5 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/assets/AssetCodec.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(MeshFilter);

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assets/Material.h"
+#include "platform/assets/Mesh.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
 
 namespace wt {
 

@@ -18,6 +18,9 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
         .Field("endSizeScale", &ParticleSystem::endSizeScale)
         .Field("startColor", &ParticleSystem::startColor)
         .Field("coneAngle", &ParticleSystem::coneAngle)
+        .Field("fanAngle", &ParticleSystem::fanAngle)
+        .Field("shape", &ParticleSystem::shape)
+        .Field("stretch", &ParticleSystem::stretch)
         .Field("gravity", &ParticleSystem::gravity)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Method("Play", &ParticleSystem::Play)
@@ -65,7 +68,7 @@ void ParticleSystem::Simulate(float seconds) {
     emissionDebt_ += emissionRate * seconds;
     const int count = static_cast<int>(emissionDebt_);
     emissionDebt_ -= static_cast<float>(count);
-    Emit(count);
+    Emit(count, seconds);
 }
 
 float ParticleSystem::NextRandom() {
@@ -76,18 +79,28 @@ float ParticleSystem::NextRandom() {
     return static_cast<float>(random_ >> 8) / 16777216.0f;
 }
 
-void ParticleSystem::Emit(int count) {
+glm::vec3 ParticleSystem::LocalDirection() {
+    const float thickness = std::tan(glm::radians(coneAngle));
+    if (fanAngle > 0.0f) {
+        const float across = std::tan(glm::radians(fanAngle)) * (2.0f * NextRandom() - 1.0f);
+        return glm::normalize(glm::vec3(across, thickness * (2.0f * NextRandom() - 1.0f), 1.0f));
+    }
+    const float angle = NextRandom() * 6.2831853f;
+    const float radius = std::sqrt(NextRandom()) * thickness;
+    return glm::normalize(glm::vec3(std::cos(angle) * radius, std::sin(angle) * radius, 1.0f));
+}
+
+// Each new particle left at a random moment of the frame and has flown since.
+void ParticleSystem::Emit(int count, float frameSeconds) {
     const Transform& t = transform();
     const glm::vec3 origin = t.position();
     const glm::quat rotation = t.rotation();
-    const float spread = std::tan(glm::radians(coneAngle));
+    const glm::vec3 facing = t.forward();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
-        const float angle = NextRandom() * 6.2831853f;
-        const float radius = std::sqrt(NextRandom()) * spread;
-        const glm::vec3 local(std::cos(angle) * radius, std::sin(angle) * radius, 1.0f);
-        const glm::vec3 direction = rotation * glm::normalize(local);
+        const glm::vec3 direction = rotation * LocalDirection();
         const float speed = startSpeed * (0.85f + 0.3f * NextRandom());
-        particles_.push_back({origin, direction * speed, 0.0f, startLifetime, startSize});
+        const float flown = std::min(NextRandom() * frameSeconds, startLifetime);
+        particles_.push_back({origin + direction * speed * flown, direction * speed, flown, startLifetime, startSize, facing});
     }
 }
 

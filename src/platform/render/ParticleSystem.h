@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -8,9 +11,22 @@
 
 namespace wt {
 
-// Billboard particles shot from the object along its +Z in a cone, simulated
-// on the CPU every frame in world space and drawn by the renderer.
-// Stop ends emission; particles already out live their lifetime.
+// How a particle's quad is turned: toward the camera; toward the camera but
+// stretched along its velocity (streaks of a jet); or lying flat across the
+// direction the emitter faced when it was born (marks on a surface).
+enum class ParticleShape { Billboard, Stretched, Flat };
+
+constexpr auto EnumEntries(ParticleShape) {
+    using namespace std::string_view_literals;
+    return std::array{std::pair{"Billboard"sv, ParticleShape::Billboard}, std::pair{"Stretched"sv, ParticleShape::Stretched},
+                      std::pair{"Flat"sv, ParticleShape::Flat}};
+}
+
+// Particles shot from the object along its +Z in a cone (or a fan, flattened
+// along its X), simulated on the CPU every frame in world space and drawn by
+// the renderer. New particles are spread over the frame's time, so a fast
+// stream stays continuous. Stop ends emission; particles already out live
+// their lifetime.
 class ParticleSystem : public Component {
 public:
     static void Reflect(TypeBuilder<ParticleSystem>& t);
@@ -21,6 +37,7 @@ public:
         float age;
         float lifetime;
         float size;
+        glm::vec3 facing;  // the emitter's forward at birth
     };
 
     float duration = 5.0f;  // seconds of one emission cycle
@@ -33,12 +50,17 @@ public:
     float endSizeScale = 1.0f;  // size at the end of life, as a factor of startSize
     glm::vec4 startColor{1.0f};
     float coneAngle = 10.0f;   // half angle, degrees
+    float fanAngle = 0.0f;     // above 0: half angle of a fan along the object's X; coneAngle is its thickness
+    ParticleShape shape = ParticleShape::Billboard;
+    float stretch = 0.0f;      // Stretched: extra length, in seconds of the particle's speed
     float gravity = 0.0f;      // metres per second squared, downwards
     int maxParticles = 1000;
 
     void Play();
     void Stop();
     void Clear() { particles_.clear(); }
+    // Emits `count` particles at once, playing or not (sparkles, bursts).
+    void Burst(int count) { Emit(count, 0.0f); }
     bool isPlaying() const { return playing_; }
     // Seconds into the current cycle.
     float time() const { return time_; }
@@ -53,8 +75,9 @@ protected:
     void Update() override;
 
 private:
-    void Emit(int count);
+    void Emit(int count, float frameSeconds);
     float NextRandom();  // in [0, 1)
+    glm::vec3 LocalDirection();  // a random direction in the cone or fan
 
     std::vector<Particle> particles_;
     float time_ = 0.0f;

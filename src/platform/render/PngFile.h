@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/render/Texture.h"
+#include "platform/assets/Texture.h"
 
 namespace wt {
 

@@ -5,9 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/assets/Material.h"
+#include "platform/assets/Mesh.h"
+#include "platform/render/RenderQuality.h"
+#include "platform/render/UiDrawList.h"
 
 namespace wt {
 
@@ -31,8 +32,9 @@ struct BillboardVertex {
 // Everything a backend needs to draw one frame, gathered from the scene.
 // `items` are sorted so that equal materials are neighbours.
 struct RenderFrame {
-    int width = 1;
+    int width = 1;   // the window's drawable size; the UI is laid out in it
     int height = 1;
+    float renderScale = 1.0f;  // the scene is drawn at ScaledRenderSize(width x height, renderScale)
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     glm::vec3 cameraPosition{0.0f};
@@ -40,7 +42,8 @@ struct RenderFrame {
 
     glm::vec3 toLight{0.0f, 1.0f, 0.0f};  // unit vector towards the light
     glm::vec3 lightColor{0.0f};
-    bool shadows = false;
+    bool shadows = false;  // a shadow map is drawn and sampled
+    ShadowQuality shadowQuality = ShadowQuality::Off;
     float shadowStrength = 0.0f;
     glm::mat4 lightViewProjection{1.0f};
 

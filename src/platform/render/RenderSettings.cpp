@@ -11,7 +11,9 @@ void RenderSettings::Reflect(TypeBuilder<RenderSettings>& t) {
         .Field("fog", &RenderSettings::fog)
         .Field("fogColor", &RenderSettings::fogColor)
         .Field("fogStart", &RenderSettings::fogStart)
-        .Field("fogEnd", &RenderSettings::fogEnd);
+        .Field("fogEnd", &RenderSettings::fogEnd)
+        .Field("shadowQuality", &RenderSettings::shadowQuality)
+        .Field("renderScale", &RenderSettings::renderScale);
 }
 
 }  // namespace wt

@@ -1,5 +1,5 @@
 #include "platform/render/RenderFrame.h"
-#include "platform/ui/UiBatches.h"
+#include "platform/render/UiBatches.h"
 
 namespace wt {
 

@@ -6,15 +6,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/World.h"
+#include "platform/profiling/Profiler.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PngFile.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/ScreenOverlay.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/profiling/Profiler.h"
-#include "platform/ui/UiSystem.h"
 
 namespace wt {
 namespace {
@@ -53,10 +53,9 @@ RenderFrame Renderer::Gather() const {
     frame.fogColor = environment.fogColor;
     frame.fogStart = environment.fogStart;
     frame.fogEnd = std::max(environment.fogEnd, environment.fogStart + 0.01f);
-    if (UiSystem* ui = world_.GetSystem<UiSystem>()) {
-        ui->SetScreenSize({frame.width, frame.height});
-        frame.ui = ui->BuildDrawList();
-    }
+    frame.shadowQuality = qualityOverride_.shadowQuality.value_or(environment.shadowQuality);
+    frame.renderScale = qualityOverride_.renderScale.value_or(environment.renderScale);
+    if (ScreenOverlay* overlay = world_.GetSystem<ScreenOverlay>()) frame.ui = overlay->DrawOverlay({frame.width, frame.height});
 
     Camera* camera = Camera::Rendering(world_);
     if (!camera) return frame;
@@ -90,7 +89,7 @@ void Renderer::GatherLight(RenderFrame& frame) const {
     const glm::vec3 shine = glm::normalize(light.transform().forward());
     frame.toLight = -shine;
     frame.lightColor = light.color * light.intensity;
-    frame.shadows = light.shadows;
+    frame.shadows = light.shadows && frame.shadowQuality != ShadowQuality::Off;
     frame.shadowStrength = light.shadowStrength;
     // An orthographic box around the area in front of the camera.
     const glm::vec3 ahead = glm::vec3(glm::inverse(frame.view) * glm::vec4(0, 0, -kShadowDistance, 1));
@@ -101,6 +100,35 @@ void Renderer::GatherLight(RenderFrame& frame) const {
     frame.lightViewProjection = box * view;
 }
 
+namespace {
+
+// The two half-axes of a particle's quad.
+std::pair<glm::vec3, glm::vec3> QuadAxes(const ParticleSystem& system, const ParticleSystem::Particle& p, float half,
+                                         const glm::vec3& eye, const glm::vec3& right, const glm::vec3& up) {
+    switch (system.shape) {
+        case ParticleShape::Stretched: {
+            const float speed = glm::length(p.velocity);
+            if (speed < 1e-4f) break;
+            const glm::vec3 along = p.velocity / speed;
+            glm::vec3 across = glm::cross(along, eye - p.position);
+            if (glm::length(across) < 1e-5f) break;  // seen end-on: a round blob is right
+            across = glm::normalize(across);
+            return {along * (half + 0.5f * speed * system.stretch), across * half};
+        }
+        case ParticleShape::Flat: {
+            const glm::vec3 normal = glm::normalize(p.facing);
+            const glm::vec3 helper = std::abs(normal.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+            const glm::vec3 first = glm::normalize(glm::cross(helper, normal));
+            return {first * half, glm::cross(normal, first) * half};
+        }
+        case ParticleShape::Billboard:
+            break;
+    }
+    return {right * half, up * half};
+}
+
+}  // namespace
+
 void Renderer::GatherParticles(RenderFrame& frame, const glm::vec3& right, const glm::vec3& up) const {
     for (const ParticleSystem* system : ActiveComponents<ParticleSystem>(world_)) {
         for (const ParticleSystem::Particle& p : system->particles()) {
@@ -108,7 +136,7 @@ void Renderer::GatherParticles(RenderFrame& frame, const glm::vec3& right, const
             const float half = 0.5f * p.size * glm::mix(1.0f, system->endSizeScale, life);
             glm::vec4 color = system->startColor;
             color.a *= 1.0f - life;  // fade out over the particle's life
-            const glm::vec3 r = right * half, u = up * half;
+            const auto [r, u] = QuadAxes(*system, p, half, frame.cameraPosition, right, up);
             frame.billboards.push_back({p.position - r - u, {0, 0}, color});
             frame.billboards.push_back({p.position + r - u, {1, 0}, color});
             frame.billboards.push_back({p.position + r + u, {1, 1}, color});
@@ -118,6 +146,10 @@ void Renderer::GatherParticles(RenderFrame& frame, const glm::vec3& right, const
 }
 
 void Renderer::EndFrame() {
+    if (!backend_->drawsPixels()) {
+        SkipFrame();
+        return;
+    }
     const RenderFrame frame = Gather();
     stats_ = RenderStats::Of(frame);
     const auto drawStart = std::chrono::steady_clock::now();
@@ -131,6 +163,15 @@ void Renderer::EndFrame() {
         profiler->Publish("Draw Calls Count", stats_.drawCalls);
         profiler->Publish("Vertices Count", static_cast<std::int64_t>(stats_.vertices));
     }
+}
+
+void Renderer::SkipFrame() {
+    // The UI still lays out and takes pointers at the size a frame would have.
+    if (ScreenOverlay* overlay = world_.GetSystem<ScreenOverlay>())
+        overlay->SizeOverlay(glm::max(backend_->drawableSize(), glm::ivec2(1)));
+    stats_ = {};
+    if (!screenshotPath_.empty()) TakeScreenshot();
+    backend_->Present();
 }
 
 void Renderer::TakeScreenshot() {

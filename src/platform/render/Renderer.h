@@ -13,6 +13,8 @@ class World;
 // Draws the world at the end of every frame through the rendering camera:
 // mesh renderers, the directional light's shadow, fog, sky, particles and
 // then the UI; the frame's counters go to the profiler when it draws pixels.
+// A backend that draws no pixels (headless) is handed nothing: no frame is
+// gathered for it.
 class Renderer : public FrameSystem {
 public:
     Renderer(World& world, std::unique_ptr<RenderBackend> backend);
@@ -26,16 +28,21 @@ public:
     // Writes the next drawn frame to `path` as a PNG.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     RenderBackend& backend() { return *backend_; }
+    // From now on these choices win over every scene's RenderSettings.
+    void OverrideQuality(const RenderQualityOverride& choices) { qualityOverride_ = choices; }
 
 private:
     void GatherLight(RenderFrame& frame) const;
     void GatherParticles(RenderFrame& frame, const glm::vec3& right, const glm::vec3& up) const;
+    // A frame for a backend without pixels: only what the rest of the game reads.
+    void SkipFrame();
     void TakeScreenshot();
 
     World& world_;
     std::unique_ptr<RenderBackend> backend_;
     RenderStats stats_;
     std::string screenshotPath_;
+    RenderQualityOverride qualityOverride_;
 };
 
 }  // namespace wt

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/EnabledList.h"
+
 namespace wt {
 
 WT_REGISTER_COMPONENT(VirtualCamera);
@@ -19,7 +21,12 @@ void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
         .Field("fieldOfView", &VirtualCamera::fieldOfView);
 }
 
-void VirtualCamera::OnEnable() { activationStamp_ = nextActivation++; }
+void VirtualCamera::OnEnable() {
+    activationStamp_ = nextActivation++;
+    EnabledList<VirtualCamera>::Of(gameObject().world()).Add(*this);
+}
+
+void VirtualCamera::OnDisable() { EnabledList<VirtualCamera>::Of(gameObject().world()).Remove(*this); }
 
 glm::vec3 VirtualCamera::DesiredPosition() const {
     GameObject* target = follow.get();

@@ -22,9 +22,12 @@ public:
     Ref<GameObject> lookAt;
     float fieldOfView = 60.0f;
 
+    // Called by the brain on the live camera each frame before it reads the
+    // pose: rigs that move on their own (a spring arm, a chase camera) move here.
+    virtual void Aim(float /*deltaTime*/) {}
     // Where the camera goes this frame: follows and aims from its own object otherwise.
-    glm::vec3 DesiredPosition() const;
-    glm::quat DesiredRotation(const glm::vec3& from) const;
+    virtual glm::vec3 DesiredPosition() const;
+    virtual glm::quat DesiredRotation(const glm::vec3& from) const;
 
     std::uint64_t activationStamp() const { return activationStamp_; }
     // The live one among `cameras` (active and enabled only), or null.
@@ -32,6 +35,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::uint64_t activationStamp_ = 0;

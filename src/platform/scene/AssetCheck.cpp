@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/Assets.h"
+#include "platform/assets/Material.h"
+#include "platform/assets/Mesh.h"
 #include "platform/assets/Model.h"
 #include "platform/assets/RecordTypes.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
 #include "platform/scene/BuildList.h"
+#include "platform/scene/DataChecks.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
@@ -47,10 +48,11 @@ private:
                 Error(std::string(BuildList::kPath) + ": scene '" + name + "' has no file " + SceneManager::ScenePath(name));
     }
 
-    void CheckDocument(const SceneDocument& document) {
+    void CheckDocument(const SceneDocument& document, DataChecks::Kind kind) {
         World scratch;
         SceneBuildResult built = BuildScene(scratch, document, scratch.activeScene().handle, nullptr, false);
         for (const std::string& error : built.errors) Error(error);
+        for (const std::string& error : DataChecks::Run(document.file, built.roots, kind)) Error(error);
     }
 
     void CheckScene(const std::string& path) {
@@ -59,7 +61,7 @@ private:
         std::string error;
         SceneDocument document;
         if (!Assets::ReadFile(path, text, error) || !ParseSceneDocument(path, text, document, error)) return Error(error);
-        CheckDocument(document);
+        CheckDocument(document, DataChecks::Kind::Scene);
     }
 
     void CheckPrefab(const std::string& path) {
@@ -67,7 +69,7 @@ private:
         std::string error;
         auto prefab = Assets::Load<Prefab>(path, error);
         if (!prefab) return Error(error);
-        CheckDocument(prefab->document);
+        CheckDocument(prefab->document, DataChecks::Kind::Prefab);
     }
 
     template <class T>

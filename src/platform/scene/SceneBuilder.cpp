@@ -1,7 +1,12 @@
 #include "platform/scene/SceneBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 
+#include "platform/assets/AssetCodec.h"
+#include "platform/assets/Assets.h"
 #include "platform/engine/Tags.h"
 #include "platform/scene/ModelInstance.h"
 #include "platform/scene/Prefab.h"
@@ -11,17 +16,42 @@ namespace {
 
 bool ReadValue(const nlohmann::json& json, Value& out) {
     if (json.is_boolean()) out = json.get<bool>();
-    else if (json.is_number_integer()) out = json.get<int>();
-    else if (json.is_number()) out = json.get<float>();
+    else if (json.is_number_integer()) {
+        const std::optional<int> number = Int32Of(json);
+        if (!number) return false;
+        out = *number;
+    } else if (json.is_number() && std::isfinite(json.get<float>())) out = json.get<float>();
     else if (json.is_string()) out = json.get<std::string>();
     else return false;
     return true;
 }
 
+// An object's path for error lines, its last levels only: the full path of
+// every object of a deep chain would be quadratic in the depth.
+std::string ShortPath(const GameObject& object) {
+    constexpr std::size_t kLevels = 8;
+    std::vector<const GameObject*> chain;
+    const Transform* t = &object.transform();
+    for (; t && chain.size() < kLevels; t = t->parent()) chain.push_back(&t->gameObject());
+    std::string path = t ? ".../" : "";
+    for (auto level = chain.rbegin(); level != chain.rend(); ++level)
+        path += (level == chain.rbegin() ? "" : "/") + (*level)->name();
+    return path;
+}
+
+std::string Joined(const std::vector<std::string>& files, const std::string& last) {
+    std::string text;
+    for (const std::string& file : files) text += file + " -> ";
+    return text + last;
+}
+
 class Builder {
 public:
-    Builder(World& world, const SceneDocument& document, int scene, Transform* parent)
-        : world_(world), document_(document), scene_(scene), parent_(parent) {
+    // `includers` are the prefab files being built around this document, outermost first.
+    Builder(World& world, const SceneDocument& document, int scene, Transform* parent,
+            std::vector<std::string> includers)
+        : world_(world), document_(document), scene_(scene), parent_(parent), includers_(std::move(includers)) {
+        includers_.push_back(document.file);
         context_.file = document.file;
         context_.resolveObject = [this](int id) -> Object* {
             auto it = objects_.find(id);
@@ -83,13 +113,18 @@ private:
             Fail(where, "prefab", "expected a prefab path");
             return nullptr;
         }
-        std::string error;
-        auto prefab = Assets::Load<Prefab>(entry["prefab"].get<std::string>(), error);
-        if (!prefab) {
-            Fail(where, "prefab", "missing asset '" + entry["prefab"].get<std::string>() + "': " + error);
+        const std::string path = entry["prefab"].get<std::string>();
+        if (std::find(includers_.begin(), includers_.end(), path) != includers_.end()) {
+            Fail(where, "prefab", "prefab '" + path + "' includes itself (" + Joined(includers_, path) + ")");
             return nullptr;
         }
-        SceneBuildResult built = BuildScene(world_, prefab->document, scene_, parent_, false);
+        std::string error;
+        auto prefab = Assets::Load<Prefab>(path, error);
+        if (!prefab) {
+            Fail(where, "prefab", "missing asset '" + path + "': " + error);
+            return nullptr;
+        }
+        SceneBuildResult built = Builder(world_, prefab->document, scene_, parent_, includers_).Build();
         result_.errors.insert(result_.errors.end(), built.errors.begin(), built.errors.end());
         return built.roots.empty() ? nullptr : built.roots.front();
     }
@@ -187,7 +222,7 @@ private:
     }
 
     void AddComponent(GameObject& object, const nlohmann::json& entry, std::vector<Component*>& fromModel) {
-        const std::string path = object.path();
+        const std::string path = ShortPath(object);
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             Fail(path, "components", "each component needs a \"type\"");
             return;
@@ -220,14 +255,14 @@ private:
 
     Component* FindComponent(const nlohmann::json& listener, const char* objectKey, const char* typeKey,
                              const std::string& where) {
-        if (!listener.contains(objectKey) || !listener[objectKey].is_number_integer() || !listener.contains(typeKey) ||
-            !listener[typeKey].is_string()) {
+        const std::optional<int> id = listener.contains(objectKey) ? Int32Of(listener[objectKey]) : std::nullopt;
+        if (!id || !listener.contains(typeKey) || !listener[typeKey].is_string()) {
             Fail(where, objectKey, std::string("needs \"") + objectKey + "\" (an object id) and \"" + typeKey + "\"");
             return nullptr;
         }
-        auto object = objects_.find(listener[objectKey].get<int>());
+        auto object = objects_.find(*id);
         if (object == objects_.end()) {
-            Fail(where, objectKey, "dangling reference: no object with id " + std::to_string(listener[objectKey].get<int>()));
+            Fail(where, objectKey, "dangling reference: no object with id " + std::to_string(*id));
             return nullptr;
         }
         const std::string typeName = listener[typeKey].get<std::string>();
@@ -256,7 +291,7 @@ private:
         Value constant;
         const bool hasConstant = listener.contains("argument");
         if (hasConstant && !ReadValue(listener["argument"], constant)) {
-            Fail(target->gameObject().path(), "argument", "expected a bool, number or string");
+            Fail(target->gameObject().path(), "argument", "expected a bool, finite number or string");
             return;
         }
         event->get(*source).AddSceneListener(
@@ -269,6 +304,7 @@ private:
     const SceneDocument& document_;
     int scene_;
     Transform* parent_;
+    std::vector<std::string> includers_;
     FieldContext context_;
     std::map<int, GameObject*> objects_;
     SceneBuildResult result_;
@@ -278,7 +314,7 @@ private:
 
 SceneBuildResult BuildScene(World& world, const SceneDocument& document, int scene, Transform* parent, bool wake) {
     world.SuspendLifecycle();
-    SceneBuildResult result = Builder(world, document, scene, parent).Build();
+    SceneBuildResult result = Builder(world, document, scene, parent, {}).Build();
     world.ResumeLifecycle(wake);
     return result;
 }

@@ -1,7 +1,10 @@
 #include "platform/scene/SceneDocument.h"
 
-#include <map>
-#include <set>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/FieldCodec.h"
 
 namespace wt {
 
@@ -19,8 +22,15 @@ std::string Describe(const nlohmann::json& object, std::size_t index) {
     return "object #" + std::to_string(index);
 }
 
-bool CheckObjects(const std::string& file, const nlohmann::json& objects, std::string& error) {
-    std::map<int, int> parents;  // id -> parent id (0: none)
+struct Ids {
+    std::vector<int> inFileOrder;
+    std::unordered_map<int, int> parents;  // id -> parent id (0: none)
+};
+
+// The id of every object and its parent, or an error.
+bool ReadIds(const std::string& file, const nlohmann::json& objects, Ids& ids, std::string& error) {
+    std::unordered_map<int, int>& parents = ids.parents;
+    parents.reserve(objects.size());
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const nlohmann::json& object = objects[i];
         const std::string where = file + ": " + Describe(object, i);
@@ -28,22 +38,23 @@ bool CheckObjects(const std::string& file, const nlohmann::json& objects, std::s
             error = where + ": expected an object";
             return false;
         }
-        if (!object.contains("id") || !object["id"].is_number_integer() || object["id"].get<long long>() <= 0 ||
-            object["id"].get<long long>() > 0x7fffffff) {
+        const std::optional<int> id = object.contains("id") ? Int32Of(object["id"]) : std::nullopt;
+        if (!id || *id <= 0) {
             error = where + ", field 'id': expected a positive integer id";
             return false;
         }
-        const int id = object["id"].get<int>();
         int parent = 0;
         if (object.contains("parent") && !object["parent"].is_null()) {
-            if (!object["parent"].is_number_integer()) {
+            const std::optional<int> parentId = Int32Of(object["parent"]);
+            if (!parentId || *parentId <= 0) {
                 error = where + ", field 'parent': expected the id of another object";
                 return false;
             }
-            parent = object["parent"].get<int>();
+            parent = *parentId;
         }
-        if (!parents.emplace(id, parent).second) {
-            error = where + ", field 'id': id " + std::to_string(id) + " is used twice";
+        ids.inFileOrder.push_back(*id);
+        if (!parents.emplace(*id, parent).second) {
+            error = where + ", field 'id': id " + std::to_string(*id) + " is used twice";
             return false;
         }
         if (object.contains("components") && !object["components"].is_array()) {
@@ -51,21 +62,44 @@ bool CheckObjects(const std::string& file, const nlohmann::json& objects, std::s
             return false;
         }
     }
-    for (const auto& [id, parent] : parents) {
-        std::set<int> seen{id};
-        for (int p = parent; p != 0; p = parents[p]) {
-            if (!parents.count(p)) {
+    return true;
+}
+
+// Every parent exists and no chain comes back on itself. Each object is
+// walked once: a walk stops at the first object an earlier walk cleared.
+bool CheckParents(const std::string& file, const Ids& ids, std::string& error) {
+    const std::unordered_map<int, int>& parents = ids.parents;
+    enum class Mark { Unseen, OnThisWalk, Cleared };
+    std::unordered_map<int, Mark> marks;
+    marks.reserve(parents.size());
+    std::vector<int> walk;
+    for (const int start : ids.inFileOrder) {
+        walk.clear();
+        for (int id = start; id != 0;) {
+            Mark& mark = marks[id];
+            if (mark == Mark::Cleared) break;
+            if (mark == Mark::OnThisWalk) {
+                error = file + ": object with id " + std::to_string(start) + ", field 'parent': parents form a cycle";
+                return false;
+            }
+            mark = Mark::OnThisWalk;
+            walk.push_back(id);
+            const int parent = parents.at(id);
+            if (parent != 0 && !parents.count(parent)) {
                 error = file + ": object with id " + std::to_string(id) + ", field 'parent': no object with id " +
-                        std::to_string(p);
+                        std::to_string(parent);
                 return false;
             }
-            if (!seen.insert(p).second) {
-                error = file + ": object with id " + std::to_string(id) + ", field 'parent': parents form a cycle";
-                return false;
-            }
+            id = parent;
         }
+        for (int id : walk) marks[id] = Mark::Cleared;
     }
     return true;
+}
+
+bool CheckObjects(const std::string& file, const nlohmann::json& objects, std::string& error) {
+    Ids ids;
+    return ReadIds(file, objects, ids, error) && CheckParents(file, ids, error);
 }
 
 }  // namespace

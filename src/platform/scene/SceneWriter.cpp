@@ -1,14 +1,14 @@
 #include "platform/scene/SceneWriter.h"
 
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/MathCodecs.h"
 
 namespace wt {
 namespace {
 
-void DumpObject(GameObject& object, int parentId, int& nextId, nlohmann::json& out) {
-    const int id = nextId++;
+nlohmann::json Entry(GameObject& object, int id, int parentId) {
     nlohmann::json entry{{"id", id},
                          {"name", object.name()},
                          {"tag", object.tag()},
@@ -26,9 +26,21 @@ void DumpObject(GameObject& object, int parentId, int& nextId, nlohmann::json& o
         components.push_back({{"type", component->type().name}, {"enabled", component->enabled()}, {"fields", fields}});
     }
     entry["components"] = std::move(components);
-    out.push_back(std::move(entry));
-    for (Transform* child : object.transform().children())
-        if (!child->gameObject().destroyed()) DumpObject(child->gameObject(), id, nextId, out);
+    return entry;
+}
+
+// Parents before children, numbered in that order; a loop, so any depth fits the stack.
+void DumpTree(GameObject& root, int& nextId, nlohmann::json& out) {
+    std::vector<std::pair<GameObject*, int>> pending{{&root, 0}};  // object, parent's id
+    while (!pending.empty()) {
+        const auto [object, parentId] = pending.back();
+        pending.pop_back();
+        const int id = nextId++;
+        out.push_back(Entry(*object, id, parentId));
+        const std::vector<Transform*>& children = object->transform().children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (!(*child)->gameObject().destroyed()) pending.emplace_back(&(*child)->gameObject(), id);
+    }
 }
 
 }  // namespace
@@ -36,7 +48,7 @@ void DumpObject(GameObject& object, int parentId, int& nextId, nlohmann::json& o
 nlohmann::json DumpScene(World& world, int scene) {
     nlohmann::json objects = nlohmann::json::array();
     int nextId = 1;
-    for (GameObject* root : world.RootObjects(scene)) DumpObject(*root, 0, nextId, objects);
+    for (GameObject* root : world.RootObjects(scene)) DumpTree(*root, nextId, objects);
     return nlohmann::json{{"objects", objects}};
 }
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/World.h"
 #include "platform/services/AnalyticsStore.h"
 #include "platform/services/ServiceSettings.h"
@@ -23,6 +23,7 @@ struct AnalyticsState {
     std::string session;
     Clock::time_point lastEvent;
     std::unique_ptr<AnalyticsStore> store;
+    bool failureReported = false;  // one error line for a store that cannot be had, not one per event
 };
 
 AnalyticsState& State() {
@@ -65,9 +66,8 @@ double SecondsSinceStart() {
 
 void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
     const AnalyticsServiceSettings settings = LoadAnalyticsServiceSettings();
-    ServiceWorker::Run(settings.checkDelay, [status = settings.dependencyStatus, continuation = std::move(continuation)] {
-        MainThreadQueue::Instance().Post([status, continuation] { continuation(status); });
-    });
+    ServiceWorker::RunOnFrameLoop(settings.checkDelay, [status = settings.dependencyStatus,
+                                                        continuation = std::move(continuation)] { continuation(status); });
 }
 
 void Analytics::SetAnalyticsCollectionEnabled(bool enabled) { State().collectionEnabled = enabled; }
@@ -79,8 +79,13 @@ void Analytics::LogEvent(std::string_view name, int value) {
     if (!state.collectionEnabled) return;
     std::string error;
     AnalyticsStore* store = Store(state, error);
-    if (store && store->Record({SecondsSinceStart(), CurrentSession(state), std::string(name), value}, error)) return;
-    Log::Error("Analytics event '" + std::string(name) + "' was not recorded: " + error);
+    if (store && store->Record({SecondsSinceStart(), CurrentSession(state), std::string(name), value}, error)) {
+        state.failureReported = false;
+        return;
+    }
+    if (std::exchange(state.failureReported, true)) return;
+    Log::Error("Analytics event '" + std::string(name) + "' was not recorded (nor will later ones be until it can): " +
+               error);
 }
 
 }  // namespace wt

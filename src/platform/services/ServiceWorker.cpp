@@ -74,6 +74,12 @@ void ServiceWorker::Run(std::chrono::milliseconds delay, std::function<void()> w
     Workers::Instance().Run(delay, std::move(work));
 }
 
+void ServiceWorker::RunOnFrameLoop(std::chrono::milliseconds delay, std::function<void()> work) {
+    // Without a delay no thread is needed, and answers keep the order of their calls.
+    if (delay.count() <= 0) return MainThreadQueue::Instance().Post(std::move(work));
+    Run(delay, [work = std::move(work)]() mutable { MainThreadQueue::Instance().Post(std::move(work)); });
+}
+
 void ServiceWorker::WaitIdle() { Workers::Instance().WaitIdle(); }
 
 }  // namespace wt

@@ -1,21 +1,23 @@
 #include "platform/ui/Button.h"
 
+#include "platform/engine/World.h"
+
 namespace wt {
 namespace {
-std::function<void(Button&)>& ClickSoundHook() {
-    static std::function<void(Button&)> hook;
-    return hook;
-}
+struct ClickSound {
+    std::function<void(Button&)> hook;
+};
+std::function<void(Button&)>& ClickSoundHook(World& world) { return world.instances().State<ClickSound>().hook; }
 }  // namespace
 
 void Button::Reflect(TypeBuilder<Button>& t) {
     t.Base<Selectable>().Event("onClick", &Button::onClick).Method("Press", &Button::Press);
 }
 
-void Button::SetClickSoundHook(std::function<void(Button&)> hook) { ClickSoundHook() = std::move(hook); }
+void Button::SetClickSoundHook(std::function<void(Button&)> hook) { ClickSoundHook(World::Current()) = std::move(hook); }
 
 void Button::Press() {
-    if (ClickSoundHook()) ClickSoundHook()(*this);
+    if (const auto& hook = ClickSoundHook(gameObject().world())) hook(*this);
     onClick.Invoke();
 }
 

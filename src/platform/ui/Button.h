@@ -18,7 +18,7 @@ public:
     void OnPointerClick() override;
 
     // Run before every click's listeners; the game plays its click sound
-    // here. Lives for the process; an empty function removes it.
+    // here. One per world; an empty function removes it.
     static void SetClickSoundHook(std::function<void(Button&)> hook);
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/EnabledList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiSystem.h"
 
@@ -38,6 +39,10 @@ UiGeometry Canvas::RootGeometry() const {
 }
 
 void Canvas::Awake() { UiSystem::Of(gameObject().world()); }
+
+void Canvas::OnEnable() { EnabledList<Canvas>::Of(gameObject().world()).Add(*this); }
+
+void Canvas::OnDisable() { EnabledList<Canvas>::Of(gameObject().world()).Remove(*this); }
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())

@@ -30,6 +30,8 @@ public:
 protected:
     // A canvas brings the world's UI to life, so renderers and input find it.
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace wt

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Texture.h"
-#include "platform/ui/UiRect.h"
+#include "platform/assets/Texture.h"
+#include "platform/render/UiRect.h"
 
 namespace wt {
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/assets/AssetCodec.h"
+
 namespace wt {
 
 void Image::Reflect(TypeBuilder<Image>& t) {

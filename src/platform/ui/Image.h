@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/render/Texture.h"
+#include "platform/assets/Texture.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ImageGeometry.h"
 

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ui/UiRect.h"
+#include "platform/render/UiRect.h"
 
 namespace wt {
 

@@ -1,5 +1,6 @@
 #include "platform/ui/ScreenMarkers.h"
 
+#include "platform/assets/AssetCodec.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLayout.h"
 

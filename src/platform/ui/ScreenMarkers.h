@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/render/Texture.h"
+#include "platform/assets/Texture.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
 

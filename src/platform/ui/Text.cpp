@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/assets/AssetCodec.h"
+
 namespace wt {
 
 void Text::Reflect(TypeBuilder<Text>& t) {

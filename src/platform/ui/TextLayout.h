@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/UiRect.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/UiRect.h"
 
 namespace wt {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/EnabledList.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -21,14 +22,42 @@ UiRect UiSystem::safeArea() const {
     return safeArea_ ? safeArea_->Intersect(screen) : screen;
 }
 
+namespace {
+
+// Where an object comes in scene order: its scene's place among the loaded
+// ones, its root's place among the roots, then its place among its siblings
+// at each level down.
+std::vector<std::uint64_t> SceneOrder(const World& world, const GameObject& object) {
+    std::vector<std::uint64_t> place;
+    const Transform* at = &object.transform();
+    for (; at->parent(); at = at->parent()) {
+        const std::vector<Transform*>& siblings = at->parent()->children();
+        place.push_back(static_cast<std::uint64_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
+    }
+    place.push_back(at->gameObject().creationOrder());
+    const auto& scenes = world.scenes();
+    const auto scene = std::find_if(scenes.begin(), scenes.end(), [&](const Scene& s) { return s.handle == object.scene(); });
+    place.push_back(static_cast<std::uint64_t>(scene - scenes.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+}  // namespace
+
 std::vector<Canvas*> UiSystem::RootCanvases() const {
+    struct Placed {
+        Canvas* canvas;
+        std::vector<std::uint64_t> place;
+    };
+    std::vector<Placed> placed;
+    for (Canvas* canvas : EnabledList<Canvas>::Of(world_))
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) placed.push_back({canvas, SceneOrder(world_, canvas->gameObject())});
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.place < b.place;
+    });
     std::vector<Canvas*> canvases;
-    for (const Scene& scene : world_.scenes())
-        for (GameObject* root : world_.RootObjects(scene.handle))
-            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const Placed& p : placed) canvases.push_back(p.canvas);
     return canvases;
 }
 

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "platform/engine/FrameSystem.h"
+#include "platform/render/ScreenOverlay.h"
+#include "platform/render/UiDrawList.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "platform/ui/PointerEvent.h"
-#include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiGeometry.h"
 
 namespace wt {
@@ -20,7 +21,7 @@ class World;
 // the start of the next frame) and the draw list a renderer draws. Canvases
 // draw by sorting order, then in scene order; inside a canvas, in hierarchy
 // order, so later siblings cover earlier ones and take hits first.
-class UiSystem final : public FrameSystem {
+class UiSystem final : public FrameSystem, public ScreenOverlay {
 public:
     explicit UiSystem(World& world) : world_(world) {}
 
@@ -41,6 +42,12 @@ public:
     std::vector<Graphic*> Raycast(glm::vec2 screenPoint);
     // Lays out and gathers this frame's quads.
     UiDrawList BuildDrawList();
+    // Takes the renderer's screen size, then builds the draw list.
+    UiDrawList DrawOverlay(glm::ivec2 screenSize) override {
+        SetScreenSize(screenSize);
+        return BuildDrawList();
+    }
+    void SizeOverlay(glm::ivec2 screenSize) override { SetScreenSize(screenSize); }
 
     void BeginFrame() override;
     // Lays out again after the components ran, so code reads current rectangles next frame.

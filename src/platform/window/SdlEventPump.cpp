@@ -97,7 +97,7 @@ void SdlEventPump::Poll(InputSystem& input) {
         HandleWindowEvent(event, input);
         HandleDevices(event, input);
         HandleTouch(event, input);
-        HandleUiPointer(event);
+        HandleUiPointer(event, input);
     }
 }
 
@@ -109,6 +109,9 @@ void SdlEventPump::HandleWindowEvent(const SDL_Event& event, InputSystem& input)
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input.state.ReleaseAll();  // keys released while away never arrive
         input.touch.ReleaseAll();
+        uiFingers_.clear();
+        primaryFinger_.reset();
+        uiOwnsMouse_ = false;
         world_.NotifyApplicationFocus(false);
     }
     if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) world_.NotifyApplicationPause(true);
@@ -126,14 +129,23 @@ void SdlEventPump::HandleDevices(const SDL_Event& event, InputSystem& input) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == kTouchAsMouse) break;  // touches arrive as finger events
             state.MovePointer({static_cast<float>(event.motion.x), height - static_cast<float>(event.motion.y)});
-            state.AddMouseMotion({static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
+            if (input.cursorLocked())
+                state.AddMouseMotion({static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEBUTTONUP: {
             if (event.button.which == kTouchAsMouse) break;
-            if (auto button = MouseButtonOf(event.button.button))
-                state.SetMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (event.button.button == SDL_BUTTON_LEFT && !input.cursorLocked()) {
+                if (down) uiOwnsMouse_ = UiTakes(glm::vec2(event.button.x, event.button.y) * PixelsPerPoint());
+                if (uiOwnsMouse_) {
+                    uiOwnsMouse_ = down;
+                    break;
+                }
+            }
+            if (auto button = MouseButtonOf(event.button.button)) state.SetMouseButton(*button, down);
             break;
+        }
         case SDL_MOUSEWHEEL:
             state.AddScroll(event.wheel.preciseY);
             break;
@@ -159,25 +171,46 @@ void SdlEventPump::HandleTouch(const SDL_Event& event, InputSystem& input) {
     // SDL gives 0..1 from the top left; the controls use 0..1 from the bottom left.
     const glm::vec2 position(event.tfinger.x, 1.0f - event.tfinger.y);
     const long long finger = static_cast<long long>(event.tfinger.fingerId);
+    if (event.type == SDL_FINGERDOWN && UiTakes(glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(window_.drawableSize())))
+        uiFingers_.insert(finger);
+    if (uiFingers_.contains(finger)) {
+        if (event.type == SDL_FINGERUP) uiFingers_.erase(finger);
+        return;
+    }
     if (event.type == SDL_FINGERDOWN) input.touch.TouchDown(finger, position);
     if (event.type == SDL_FINGERMOTION) input.touch.TouchMove(finger, position);
     if (event.type == SDL_FINGERUP) input.touch.TouchUp(finger, position);
+    // The first finger is also the primary pointer, in window pixels like the mouse.
+    if (event.type == SDL_FINGERDOWN && !primaryFinger_) primaryFinger_ = finger;
+    if (primaryFinger_ != finger) return;
+    input.state.MovePointer(position * glm::vec2(window_.size()));
+    input.state.SetPrimaryFinger(event.type != SDL_FINGERUP);
+    if (event.type == SDL_FINGERUP) primaryFinger_.reset();
 }
 
-void SdlEventPump::HandleUiPointer(const SDL_Event& event) {
+bool SdlEventPump::UiTakes(glm::vec2 point) const {
+    UiSystem* ui = world_.GetSystem<UiSystem>();
+    return ui && !ui->Raycast(point).empty();
+}
+
+glm::vec2 SdlEventPump::PixelsPerPoint() const {
+    return glm::vec2(window_.drawableSize()) / glm::max(glm::vec2(window_.size()), glm::vec2(1.0f));
+}
+
+void SdlEventPump::HandleUiPointer(const SDL_Event& event, const InputSystem& input) {
     UiSystem* ui = world_.GetSystem<UiSystem>();
     if (!ui) return;
     const glm::vec2 drawable(window_.drawableSize());
-    const glm::vec2 pixelsPerPoint = drawable / glm::max(glm::vec2(window_.size()), glm::vec2(1.0f));
+    const glm::vec2 pixelsPerPoint = PixelsPerPoint();
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            if (event.motion.which == kTouchAsMouse) break;
+            if (event.motion.which == kTouchAsMouse || input.cursorLocked()) break;
             ui->PushPointer({PointerEvent::kMousePointer, glm::vec2(event.motion.x, event.motion.y) * pixelsPerPoint,
                              PointerPhase::Move});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == kTouchAsMouse || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.which == kTouchAsMouse || event.button.button != SDL_BUTTON_LEFT || input.cursorLocked()) break;
             ui->PushPointer({PointerEvent::kMousePointer, glm::vec2(event.button.x, event.button.y) * pixelsPerPoint,
                              event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up});
             break;

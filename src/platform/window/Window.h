@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/gl/GlSurface.h"
+
 struct SDL_Window;
 
 namespace wt {
@@ -18,7 +20,7 @@ struct WindowOptions {
 
 // The game's one window with its OpenGL ES 3.0 context, current on the
 // frame-loop thread for the window's whole life.
-class Window {
+class Window final : public GlSurface {
 public:
     // Null, with an error line, when no window or context can be made.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
@@ -26,9 +28,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    glm::ivec2 drawableSize() const;
+    glm::ivec2 drawableSize() const override;
     glm::ivec2 size() const;  // in window coordinates, which pointer events use
-    void Swap();
+    void Swap() override;
     SDL_Window* handle() const { return window_; }
 
 private:

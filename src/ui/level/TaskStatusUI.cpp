@@ -22,12 +22,14 @@ void TaskStatusUI::Init(std::shared_ptr<wt::Texture> taskIcon) {
 
 void TaskStatusUI::UpdateProgress(float progress) {
     if (!image_TaskProgressFill) return;
-    // A surface weighted above 1 can carry the mean past 1 at its last count.
     const float shown = std::clamp(progress, 0.0f, 1.0f);
     image_TaskProgressFill->fillAmount = shown;
     if (!text_TMPro_TaskProgress) return;
+    // The panel closes when the job completes; until then some dirt is left,
+    // so it never claims 100%.
+    const int percent = std::min(static_cast<int>(std::lround(shown * 100.0f)), 99);
     char text[8];
-    std::snprintf(text, sizeof text, "%02d%%", static_cast<int>(std::lround(shown * 100.0f)));
+    std::snprintf(text, sizeof text, "%02d%%", percent);
     text_TMPro_TaskProgress->SetText(text);
 }
 

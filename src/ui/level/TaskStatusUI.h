@@ -1,15 +1,16 @@
 #pragma once
 #include <memory>
 
+#include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace washtown {
 
 // The small progress panel of a running job: its icon, a fill bar and a
-// percentage, the mission's mean cleaned fraction clamped for display.
+// percentage, the mission's mean cleaned fraction clamped for display and
+// held at 99% until the job completes and the panel closes.
 class TaskStatusUI : public wt::Component {
 public:
     static void Reflect(wt::TypeBuilder<TaskStatusUI>& t);

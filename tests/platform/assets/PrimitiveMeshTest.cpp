@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/Assets.h"
+#include "platform/assets/MeshFactory.h"
 #include "platform/assets/PrimitiveMesh.h"
-#include "platform/render/MeshFactory.h"
 #include "support/SceneFixtures.h"
 
 namespace washtown::testing {

@@ -1,3 +1,9 @@
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +39,60 @@ TEST_F(Addresses, OnlyHttpAndHttpsAddressesOpen) {
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy", "HTTP://example.org"}));
     EXPECT_TRUE(log.ContainsText("Refused to open the address 'file:///etc/passwd'"));
+}
+
+// A stand-in browser launcher on PATH that stays until the test releases it
+// (or ten seconds pass), so a launcher waited for on the frame loop shows.
+class SlowLauncher : public HeadlessWorld {
+protected:
+    SlowLauncher() : folder(std::filesystem::path(::testing::TempDir()) / "washtown-slow-launcher") {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path script = folder / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\n"
+                                 "echo $$ > '" << (folder / "pid").string() << "'\n"
+                                 "i=0\n"
+                                 "while [ ! -e '" << (folder / "release").string() << "' ] && [ $i -lt 1000 ]; do\n"
+                                 "  sleep 0.01; i=$((i+1))\n"
+                                 "done\n"
+                                 "touch '" << (folder / "finished").string() << "'\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", (folder.string() + ":" + savedPath).c_str(), 1);
+        wt::Application::SetUrlOpener(nullptr);
+    }
+    ~SlowLauncher() override {
+        std::ofstream(folder / "release");
+        setenv("PATH", savedPath.c_str(), 1);
+    }
+    // Waits up to ten seconds for `ready`, stepping the frame loop meanwhile.
+    template <class Ready>
+    bool FramesUntil(Ready ready) {
+        for (int i = 0; i < 1000 && !ready(); ++i) {
+            world.Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return ready();
+    }
+    std::filesystem::path folder;
+    std::string savedPath;
+};
+
+// Zombies still have a /proc entry; a reaped process has none.
+bool ProcessGone(int pid) {
+    struct stat info {};
+    return stat(("/proc/" + std::to_string(pid)).c_str(), &info) != 0;
+}
+
+TEST_F(SlowLauncher, OpeningAnAddressDoesNotWaitForTheLauncherAndReapsItLater) {
+    ASSERT_TRUE(wt::Application::OpenURL("https://example.org/privacy"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "finished")) << "OpenURL waited for the launcher to exit";
+    ASSERT_TRUE(FramesUntil([&] { return std::filesystem::exists(folder / "pid"); }));
+    int pid = 0;
+    std::ifstream(folder / "pid") >> pid;
+    ASSERT_GT(pid, 0);
+    std::ofstream(folder / "release");
+    EXPECT_TRUE(FramesUntil([&] { return ProcessGone(pid); })) << "the launcher was left a zombie";
 }
 
 TEST_F(Addresses, QuitStopsTheFrameLoop) {

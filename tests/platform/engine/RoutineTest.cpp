@@ -112,5 +112,38 @@ TEST_F(Routines, StopOneStopAllAndStopFromInside) {
     EXPECT_TRUE(self.IsDone());
 }
 
+TEST_F(Routines, StoppingOneOwnerLeavesTheOthersRunningInStartOrder) {
+    Steps& other = world.CreateObject("other").AddComponent<Steps>();
+    std::vector<std::string> order;
+    std::vector<wt::RoutineHandle> mine, theirs;
+    auto tagged = [&order](std::string tag) -> wt::Routine {
+        for (;;) {
+            co_await wt::NextFrame{};
+            order.push_back(tag);
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        mine.push_back(steps.StartRoutine(tagged("mine" + std::to_string(i))));
+        theirs.push_back(other.StartRoutine(tagged("theirs" + std::to_string(i))));
+    }
+    steps.StopRoutine(mine[1]);
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"mine0", "theirs0", "theirs1", "mine2", "theirs2"}));
+
+    order.clear();
+    steps.StopAllRoutines();
+    wt::RoutineHandle later = steps.StartRoutine(tagged("later"));
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"theirs0", "theirs1", "theirs2", "later"}));
+    for (const wt::RoutineHandle& handle : mine) EXPECT_TRUE(handle.IsDone());
+    for (const wt::RoutineHandle& handle : theirs) EXPECT_FALSE(handle.IsDone());
+
+    world.Destroy(other.gameObject());
+    Frames(1);
+    for (const wt::RoutineHandle& handle : theirs) EXPECT_TRUE(handle.IsDone());
+    EXPECT_FALSE(later.IsDone());
+    EXPECT_EQ(world.routines().count(), 1u) << "ended routines leave the scheduler";
+}
+
 }  // namespace
 }  // namespace washtown::testing

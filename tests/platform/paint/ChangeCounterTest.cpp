@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/MeshFactory.h"
 #include "platform/paint/ChangeCounter.h"
-#include "platform/render/MeshFactory.h"
 #include "support/HeadlessWorld.h"
 #include "support/PaintScene.h"
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/MeshFactory.h"
 #include "platform/paint/PaintDecal.h"
 #include "platform/paint/ShowerMode.h"
-#include "platform/render/MeshFactory.h"
 #include "support/HeadlessWorld.h"
 #include "support/PaintScene.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/MeshFactory.h"
 #include "platform/paint/TexelMap.h"
-#include "platform/render/MeshFactory.h"
 
 namespace {
 

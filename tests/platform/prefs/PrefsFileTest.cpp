@@ -251,6 +251,12 @@ TEST_F(PrefsFile, AnUnusableFolderLeavesTheRunOnAnInMemoryStore) {
     EXPECT_TRUE(log.ContainsText("kept in memory for this run"));
     PrefsStore::SetInt("Coin", 4);
     EXPECT_EQ(PrefsStore::GetInt("Coin", 0), 4);
+
+    // Once the folder can be had, the run's progress goes into a new save there.
+    fs::remove(directory / "not-a-folder");
+    fs::create_directories(directory / "not-a-folder");
+    EXPECT_TRUE(PrefsStore::SaveUnsaved());
+    EXPECT_EQ(PrefsStore::OpenFile(directory / "not-a-folder" / "prefs.sqlite")->Find("Coin"), PrefsValue(4));
 }
 
 }  // namespace

@@ -2,19 +2,13 @@
 
 #include "platform/profiling/Profiler.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UiBatches.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiBatches.h"
+#include "support/CountingRenderBackend.h"
 #include "support/UiScene.h"
 
 namespace washtown::testing {
 namespace {
-
-// Draws nothing but says it does, so the renderer reports its counters.
-class CountingBackend : public wt::NullRenderBackend {
-public:
-    explicit CountingBackend(glm::ivec2 size) : NullRenderBackend(size) {}
-    bool drawsPixels() const override { return true; }
-};
 
 class RendererUi : public UiScene {
 protected:
@@ -27,7 +21,7 @@ protected:
 };
 
 TEST_F(RendererUi, TheUiIsDrawnAtTheBackendsSizeAndCountedInBatches) {
-    auto& renderer = world.AddSystem(std::make_unique<wt::Renderer>(world, std::make_unique<CountingBackend>(glm::ivec2{960, 540})));
+    auto& renderer = world.AddSystem(std::make_unique<wt::Renderer>(world, std::make_unique<CountingRenderBackend>(glm::ivec2{960, 540})));
     Build();
     const wt::RenderFrame frame = renderer.Gather();
     EXPECT_EQ(ui.screenSize(), glm::ivec2(960, 540));
@@ -51,6 +45,17 @@ TEST_F(RendererUi, ARendererThatDrawsNothingLeavesTheRenderCountersUnavailable) 
     EXPECT_TRUE(profiler.IsAvailable("Main Thread"));
     for (const char* counter : {"Render Thread", "SetPass Calls Count", "Draw Calls Count", "Vertices Count"})
         EXPECT_FALSE(profiler.IsAvailable(counter)) << counter;
+}
+
+TEST_F(RendererUi, WithoutPixelsNoFrameIsGatheredYetTheUiKeepsTheBackendsSize) {
+    auto backend = std::make_unique<CountingRenderBackend>(glm::ivec2{960, 540}, false);
+    CountingRenderBackend& counting = *backend;
+    auto& renderer = world.AddSystem(std::make_unique<wt::Renderer>(world, std::move(backend)));
+    Build();
+    Frames(2);
+    EXPECT_EQ(counting.drawnFrames, 0);
+    EXPECT_EQ(renderer.stats().drawCalls, 0);
+    EXPECT_EQ(ui.screenSize(), glm::ivec2(960, 540)) << "pointers still land where a drawn frame would put the UI";
 }
 
 }  // namespace

@@ -86,3 +86,27 @@ TEST_F(VirtualCameraTest, TheRenderingCameraIsTheEnabledOneOfHighestDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VirtualCameraTest, AChangeOfLiveCameraEasesOverTheBlendTimeInsteadOfCutting) {
+    brain.blendTime = 1.0f;
+    wt::VirtualCamera& walking = Add("Walking", 10, {0, 0, 0});
+    Frames(1);
+    EXPECT_EQ(cameraObject.transform().position(), glm::vec3(0, 0, 0));  // the first camera is taken as it is
+    wt::VirtualCamera& driving = Add("Driving", 20, {10, 0, 0});
+    Seconds(0.5f);
+    const float halfway = cameraObject.transform().position().x;
+    EXPECT_GT(halfway, 2.0f);
+    EXPECT_LT(halfway, 8.0f);
+    EXPECT_TRUE(brain.blending());
+    Seconds(0.6f);
+    EXPECT_EQ(cameraObject.transform().position(), glm::vec3(10, 0, 0));
+    EXPECT_FALSE(brain.blending());
+    driving.gameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(brain.live(), &walking);
+    EXPECT_GT(cameraObject.transform().position().x, 9.0f);  // eases back too
+}
+
+}  // namespace

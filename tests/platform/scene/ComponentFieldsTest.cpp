@@ -154,6 +154,8 @@ TEST_F(ComponentFields, RenderComponentsHoldTheDeclaredValues) {
     EXPECT_FALSE(spray.isPlaying()) << "playOnAwake off";
     EXPECT_EQ(spray.maxParticles, 64);
     EXPECT_FLOAT_EQ(spray.gravity, 9.5f);
+    EXPECT_EQ(spray.shape, wt::ParticleShape::Stretched);
+    EXPECT_FLOAT_EQ(spray.fanAngle, 6.0f);
 
     EXPECT_FLOAT_EQ(Get<wt::Turntable>("Pivot").degreesPerSecond, 45.0f);
 }

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "platform/services/ServiceSettings.h"
 #include "platform/services/ServiceWorker.h"
 #include "support/HeadlessWorld.h"
+#include "support/RunExecutable.h"
 
 namespace washtown::testing {
 namespace {
@@ -70,6 +73,30 @@ TEST_F(AnalyticsService, SettingsFileChoosesTheAnswerAndBadFilesFallBackToAvaila
     }
 }
 
+TEST_F(AnalyticsService, CheckDelaysStayWithinAMinute) {
+    struct Case {
+        const char* seconds;
+        int delayMs;
+        bool warns;
+    };
+    for (const Case& c : {Case{"60", 60000, false}, Case{"60.5", 60000, true}, Case{"1e7", 60000, true},
+                          Case{"1e10", 60000, true}, Case{"1e300", 60000, true}}) {
+        std::ofstream(wt::ServiceSettingsPath()) << R"({"analytics": {"checkDelaySeconds": )" << c.seconds << "}}";
+        log.Clear();
+        EXPECT_EQ(wt::LoadAnalyticsServiceSettings().checkDelay.count(), c.delayMs) << c.seconds;
+        EXPECT_EQ(log.Count(wt::LogLevel::Warning), c.warns ? 1 : 0) << c.seconds;
+        EXPECT_EQ(log.Count(wt::LogLevel::Error), 0) << c.seconds;
+    }
+}
+
+TEST_F(AnalyticsService, SettingsThatAreAFolderAreReportedAndIgnored) {
+    std::filesystem::create_directories(wt::ServiceSettingsPath());
+    const wt::AnalyticsServiceSettings settings = wt::LoadAnalyticsServiceSettings();
+    EXPECT_EQ(settings.dependencyStatus, wt::DependencyStatus::Available);
+    EXPECT_EQ(log.Count(wt::LogLevel::Error), 1);
+    EXPECT_TRUE(log.ContainsText("services.json: a folder, not a file"));
+}
+
 TEST_F(AnalyticsService, DependencyCheckAnswersOnTheFrameLoopOnly) {
     std::ofstream(wt::ServiceSettingsPath()) << R"({"analytics": {"dependencyStatus": "UnavailableDisabled"}})";
     std::thread::id answeredOn;
@@ -100,6 +127,49 @@ TEST_F(AnalyticsService, CollectionSwitchedOffDropsEventsAndSessionsEndAfterTheT
     EXPECT_EQ(recorded[0].name, "kept_0");
     EXPECT_NE(recorded[1].session, recorded[0].session);
     EXPECT_EQ(recorded[2].session, recorded[1].session);
+}
+
+TEST_F(AnalyticsService, ADamagedStoreIsMovedAsideOnceAndAFreshOneRecords) {
+    std::filesystem::create_directories(dataDir);
+    std::string garbage;
+    for (int i = 0; i < 300; ++i) garbage += "not a database " + std::to_string(i);
+    std::ofstream(wt::AnalyticsStore::DefaultPath()) << garbage;
+
+    wt::Analytics::LogEvent("MainMenu_Open_0", 0);
+    wt::Analytics::LogEvent("Store_Open_0", 0);
+    EXPECT_EQ(log.Count(wt::LogLevel::Error), 1);
+    EXPECT_TRUE(log.ContainsText("is damaged"));
+    const std::vector<wt::AnalyticsRecord> recorded = Recorded();
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0].name, "MainMenu_Open_0");
+    int asideFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        asideFiles += entry.path().filename().string().rfind("analytics.db.damaged-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(asideFiles, 1);
+
+    const ExecutableRun listed = RunExecutable("analytics --data-dir " + dataDir.string());
+    EXPECT_EQ(listed.exitCode, 0) << listed.output;
+    EXPECT_NE(listed.output.find("Store_Open_0"), std::string::npos) << listed.output;
+}
+
+TEST_F(AnalyticsService, TheStoreKeepsABoundedHistory) {
+    wt::Analytics::LogEvent("first_0", 0);
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(wt::AnalyticsStore::DefaultPath().c_str(), &raw), SQLITE_OK);
+        const std::string fill =
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(wt::AnalyticsStore::kHistoryEvents + 500) +
+            ") INSERT INTO events (time, session, name, value) SELECT i, 's', 'filler_' || i, 0 FROM n";
+        EXPECT_EQ(sqlite3_exec(raw, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    for (int i = 0; i < 3; ++i) wt::Analytics::LogEvent("latest_0", 0);
+    const std::vector<wt::AnalyticsRecord> recorded = Recorded();
+    EXPECT_EQ(recorded.size(), static_cast<std::size_t>(wt::AnalyticsStore::kHistoryEvents));
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_NE(recorded.front().name, "first_0") << "the oldest events go first";
+    EXPECT_EQ(recorded.back().name, "latest_0");
 }
 
 TEST_F(AnalyticsService, RecordedEventSurvivesTheProcessBeingKilledRightAfter) {

@@ -43,6 +43,26 @@ TEST_F(PointerInput, LaterSiblingsChildrenAndHigherCanvasesAreHitFirst) {
     EXPECT_EQ(order, (std::vector<std::string>{"Child", "Second", "First"}));
 }
 
+TEST_F(PointerInput, CanvasesOfOneSortingOrderKeepSceneOrderWhenShownAgain) {
+    wt::GameObject& first = Canvas("First");
+    ImageAt(first, "Under", {0, 0}, {400, 400});
+    wt::GameObject& holder = world.CreateObject("Holder");
+    wt::GameObject& nested = world.CreateObject("Nested", &holder.transform());
+    nested.AddComponent<wt::Canvas>();
+    ImageAt(nested, "Over", {0, 0}, {400, 400});
+    EXPECT_EQ(TopAt({10, 10}), "Over");
+
+    first.GetComponent<wt::Canvas>()->SetEnabled(false);
+    first.GetComponent<wt::Canvas>()->SetEnabled(true);
+    holder.SetActive(false);
+    holder.SetActive(true);
+    nested.GetComponent<wt::Canvas>()->SetEnabled(false);
+    nested.GetComponent<wt::Canvas>()->SetEnabled(true);
+    first.SetActive(false);
+    first.SetActive(true);
+    EXPECT_EQ(TopAt({10, 10}), "Over") << "the later object in the scene still draws on top";
+}
+
 TEST_F(PointerInput, HiddenDisabledAndNonTargetGraphicsTakeNoHits) {
     wt::GameObject& canvas = Canvas();
     ImageAt(canvas, "Under", {0, 0}, {400, 400});

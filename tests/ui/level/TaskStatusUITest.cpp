@@ -22,14 +22,14 @@ protected:
     TaskStatusUI* status = nullptr;
 };
 
-TEST_F(TaskStatusPanel, ShowsTheProgressClampedAndAsAWholePercentage) {
+TEST_F(TaskStatusPanel, ShowsTheProgressClampedAsAWholePercentageBelowOneHundred) {
     Build(1);
     AddPanel();
     const struct {
         float progress;
         const char* text;
         float fill;
-    } cases[] = {{0.004f, "00%", 0.004f}, {0.5f, "50%", 0.5f}, {0.076f, "08%", 0.076f}, {1.2f, "100%", 1.0f}, {-0.1f, "00%", 0.0f}};
+    } cases[] = {{0.004f, "00%", 0.004f}, {0.5f, "50%", 0.5f}, {0.076f, "08%", 0.076f}, {0.996f, "99%", 0.996f}, {1.2f, "99%", 1.0f}, {-0.1f, "00%", 0.0f}};
     for (const auto& c : cases) {
         status->UpdateProgress(c.progress);
         EXPECT_EQ(Shown(), c.text) << c.progress;
@@ -59,6 +59,27 @@ TEST_F(TaskStatusPanel, FollowsTheMissionsMeanEveryFrameAndClosesOnCompletion) {
     EXPECT_TRUE(mission->Completed());
     EXPECT_FALSE(status->gameObject().activeSelf());
     EXPECT_EQ(Shown(), "00%");
+}
+
+// An over-counted clean surface beside a dirty one: the mean of the raw
+// fractions would pass 1 while dirt is still there.
+TEST_F(TaskStatusPanel, NeverReadsOneHundredWhileASurfaceIsDirty) {
+    Build(2);
+    AddPanel();
+    mission->Begin();
+    surfaces_[1].washable->multiplierClean = 2.0f;
+    Report(surfaces_[1], 700, 1000);  // clean at a fraction of 1.4
+    ASSERT_TRUE(surfaces_[1].washable->shouldBeCompleted);
+    const struct {
+        int dirtyCount;
+        const char* text;
+    } cases[] = {{200, "60%"}, {900, "95%"}, {980, "99%"}, {989, "99%"}};
+    for (const auto& c : cases) {
+        Report(surfaces_[0], c.dirtyCount, 1000);
+        Frames(1);
+        ASSERT_FALSE(mission->Completed());
+        EXPECT_EQ(Shown(), c.text) << c.dirtyCount;
+    }
 }
 
 }  // namespace

@@ -18,9 +18,11 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return std::string(text.data());
 }
 
-GLuint Compile(const std::string& name, GLenum stage, const char* source) {
+GLuint Compile(const std::string& name, GLenum stage, const std::string& defines, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string head = "#version 300 es\n" + defines;
+    const char* parts[] = {head.c_str(), source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -34,9 +36,10 @@ GLuint Compile(const std::string& name, GLenum stage, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource) {
-    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource,
+                     const std::string& defines) {
+    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, defines, vertexSource);
+    const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, defines, fragmentSource);
     if (vertex && fragment) {
         program_ = glCreateProgram();
         glAttachShader(program_, vertex);

@@ -3,10 +3,13 @@
 
 namespace wt {
 
-// A linked GLSL program; 0 after a compile or link failure (logged).
+// A linked GLSL ES 3.00 program; 0 after a compile or link failure (logged).
+// The sources carry no #version line: it goes first, then `defines` (lines of
+// "#define NAME VALUE"), so one source serves all its variants.
 class GlProgram {
 public:
-    GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource,
+              const std::string& defines = "");
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -1,23 +1,32 @@
 #include "platform/render/gl/GlRenderBackend.h"
 
 #include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
+#include <GLES2/gl2ext.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/assets/Material.h"
 #include "platform/engine/Log.h"
-#include "platform/render/Material.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/render/SkyLight.h"
+#include "platform/render/UiBatches.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlSceneTarget.h"
 #include "platform/render/gl/GlShaders.h"
-#include "platform/ui/UiBatches.h"
-#include "platform/window/Window.h"
+#include "platform/render/gl/GlSurface.h"
 
 namespace wt {
 namespace {
 
 constexpr int kShadowMapSize = 2048;
+constexpr int kMsaaSamples = 4;
+constexpr float kAnisotropy = 8.0f;  // beyond this the gain is small and the cost is not
 constexpr glm::vec4 kDefaultRim{0.22f, 0.26f, 0.3f, 1.0f};
 
 // Byte offsets into vertex buffers, as GL wants them.
@@ -44,11 +53,15 @@ void DescribeTintedVertices(GLuint vertexArray, GLuint buffer) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, color)));
 }
 
-// The item's joint matrices, or none for a rigid mesh.
-void SetJoints(int joints, int jointCount, const DrawItem& item) {
-    glUniform1i(jointCount, static_cast<GLint>(item.joints.size()));
+// A skinned item's joint matrices; rigid items have none and draw with the rigid variant.
+void SetJoints(int joints, const DrawItem& item) {
     if (!item.joints.empty())
         glUniformMatrix4fv(joints, static_cast<GLsizei>(item.joints.size()), GL_FALSE, glm::value_ptr(item.joints.front()));
+}
+
+bool AnySkinned(const RenderFrame& frame, bool skinned) {
+    return std::any_of(frame.items.begin(), frame.items.end(),
+                       [skinned](const DrawItem& item) { return item.joints.empty() != skinned; });
 }
 
 // Index pattern for `quads` quads of four corners each: two triangles a quad.
@@ -58,6 +71,15 @@ std::vector<std::uint32_t> QuadIndices(std::size_t quads) {
     for (std::uint32_t q = 0; q < quads; ++q)
         for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + corner);
     return indices;
+}
+
+// The anisotropy textures get: kAnisotropy, or less where the driver caps it; 1 without the extension.
+float MaxAnisotropy() {
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions || !std::strstr(extensions, "GL_EXT_texture_filter_anisotropic")) return 1.0f;
+    GLfloat most = 1.0f;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    return std::clamp(most, 1.0f, kAnisotropy);
 }
 
 }  // namespace
@@ -70,61 +92,116 @@ void GlRenderBackend::ReleaseMesh(GpuMesh& mesh) {
 
 void GlRenderBackend::ReleaseTexture(unsigned& id) { glDeleteTextures(1, &id); }
 
+std::string SkinnedDefine(bool skinned) { return skinned ? "#define SKINNED 1\n" : "#define SKINNED 0\n"; }
+
+// The shadow pass for rigid or skinned meshes, with its uniforms.
+struct ShadowProgram {
+    explicit ShadowProgram(bool skinned)
+        : program("shadow", GlShaders::kShadowVertex.c_str(), GlShaders::kShadowFragment, SkinnedDefine(skinned)),
+          at{program.Uniform("uModel"), program.Uniform("uLightViewProjection"), program.Uniform("uJoints")} {}
+
+    GlProgram program;
+    struct {
+        int model, lightViewProjection, joints;
+    } at;
+};
+
+// The lit shader compiled for one number of shadow taps, rigid or skinned, with its uniforms.
+struct LitProgram {
+    LitProgram(int shadowTaps, bool skinned)
+        : program("lit", GlShaders::kLitVertex.c_str(), GlShaders::kLitFragment,
+                  "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + SkinnedDefine(skinned)) {}
+
+    GlProgram program;
+    struct {
+        int model, viewProjection, lightViewProjection, normalMatrix, mainTexture, shadowMap, color, gloss, metallic,
+            fresnelPower, rimColor, toLight, lightColor, skyAmbient, groundAmbient, fillDirection, fillColor,
+            groundSeen, skyColor, horizonColor, cameraPosition, shadowStrength, shadowTexel, fogColor, fog, joints;
+    } at{};
+
+    void FindUniforms() {
+        const GlProgram& p = program;
+        at = {p.Uniform("uModel"), p.Uniform("uViewProjection"), p.Uniform("uLightViewProjection"),
+              p.Uniform("uNormalMatrix"), p.Uniform("uMainTexture"), p.Uniform("uShadowMap"),
+              p.Uniform("uColor"), p.Uniform("uGloss"), p.Uniform("uMetallic"),
+              p.Uniform("uFresnelPower"), p.Uniform("uRimColor"), p.Uniform("uToLight"),
+              p.Uniform("uLightColor"), p.Uniform("uSkyAmbient"), p.Uniform("uGroundAmbient"),
+              p.Uniform("uFillDirection"), p.Uniform("uFillColor"), p.Uniform("uGroundSeen"),
+              p.Uniform("uSkyColor"), p.Uniform("uHorizonColor"), p.Uniform("uCameraPosition"),
+              p.Uniform("uShadowStrength"), p.Uniform("uShadowTexel"), p.Uniform("uFogColor"),
+              p.Uniform("uFog"), p.Uniform("uJoints")};
+    }
+};
+
 struct GlRenderBackend::Programs {
-    GlProgram lit{"lit", GlShaders::kLitVertex.c_str(), GlShaders::kLitFragment};
-    GlProgram shadow{"shadow", GlShaders::kShadowVertex.c_str(), GlShaders::kShadowFragment};
+    explicit Programs(bool fxaa)
+        : post{"post", GlShaders::kPostVertex, GlShaders::kPostFragment, fxaa ? "#define FXAA 1\n" : "#define FXAA 0\n"} {}
+
+    ShadowProgram shadow{false};
+    ShadowProgram skinnedShadow{true};
     GlProgram sky{"sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment};
     GlProgram particle{"particle", GlShaders::kParticleVertex, GlShaders::kParticleFragment};
     GlProgram ui{"ui", GlShaders::kUiVertex, GlShaders::kUiFragment};
+    GlProgram post;
+    // One per shadow quality, rigid or skinned, compiled when a frame first asks for it.
+    std::map<std::pair<int, bool>, std::unique_ptr<LitProgram>> lit;
 
-    struct {
-        int model, viewProjection, lightViewProjection, normalMatrix, mainTexture, shadowMap, color, toLight,
-            lightColor, ambient, cameraPosition, fresnelPower, rimColor, shadowStrength, shadowTexel, fogColor, fog,
-            joints, jointCount;
-    } litAt{};
-    struct {
-        int model, lightViewProjection, joints, jointCount;
-    } shadowAt{};
     struct {
         int inverseViewProjection, skyColor, horizonColor;
     } skyAt{};
     int particleViewProjection = -1;
     int uiScreenSize = -1;
     int uiTexture = -1;
+    int postScene = -1;
+    int postTexel = -1;
 
-    bool valid() const { return lit.valid() && shadow.valid() && sky.valid() && particle.valid() && ui.valid(); }
+    bool valid() const {
+        return shadow.program.valid() && skinnedShadow.program.valid() && sky.valid() && particle.valid() && ui.valid() &&
+               post.valid();
+    }
 
     void FindUniforms() {
-        litAt = {lit.Uniform("uModel"),        lit.Uniform("uViewProjection"), lit.Uniform("uLightViewProjection"),
-                 lit.Uniform("uNormalMatrix"), lit.Uniform("uMainTexture"),    lit.Uniform("uShadowMap"),
-                 lit.Uniform("uColor"),        lit.Uniform("uToLight"),        lit.Uniform("uLightColor"),
-                 lit.Uniform("uAmbient"),      lit.Uniform("uCameraPosition"), lit.Uniform("uFresnelPower"),
-                 lit.Uniform("uRimColor"),     lit.Uniform("uShadowStrength"), lit.Uniform("uShadowTexel"),
-                 lit.Uniform("uFogColor"),     lit.Uniform("uFog"),            lit.Uniform("uJoints"),
-                 lit.Uniform("uJointCount")};
-        shadowAt = {shadow.Uniform("uModel"), shadow.Uniform("uLightViewProjection"), shadow.Uniform("uJoints"),
-                    shadow.Uniform("uJointCount")};
         skyAt = {sky.Uniform("uInverseViewProjection"), sky.Uniform("uSkyColor"), sky.Uniform("uHorizonColor")};
         particleViewProjection = particle.Uniform("uViewProjection");
         uiScreenSize = ui.Uniform("uScreenSize");
         uiTexture = ui.Uniform("uTexture");
+        postScene = post.Uniform("uScene");
+        postTexel = post.Uniform("uTexel");
+    }
+
+    // Null when that variant does not build (logged once); callers fall back to the one checked at start.
+    LitProgram* Lit(int shadowTaps, bool skinned) {
+        auto [it, added] = lit.try_emplace(std::pair{shadowTaps, skinned});
+        if (added) {
+            it->second = std::make_unique<LitProgram>(shadowTaps, skinned);
+            it->second->FindUniforms();
+        }
+        return it->second->program.valid() ? it->second.get() : nullptr;
     }
 };
 
-std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(Window& window) {
-    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(window));
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(GlSurface& surface) {
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(surface));
     if (!backend->Initialise()) return nullptr;
     return backend;
 }
 
-GlRenderBackend::GlRenderBackend(Window& window) : window_(window) {}
+GlRenderBackend::GlRenderBackend(GlSurface& surface) : surface_(surface) {}
 
 bool GlRenderBackend::Initialise() {
-    programs_ = std::make_unique<Programs>();
-    if (!programs_->valid()) return false;
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const int samples = maxSamples >= kMsaaSamples ? kMsaaSamples : 0;
+    programs_ = std::make_unique<Programs>(samples == 0);
+    if (!programs_->valid() || !programs_->Lit(ShadowTaps(ShadowQuality::High), false) ||
+        !programs_->Lit(ShadowTaps(ShadowQuality::High), true)) return false;
     programs_->FindUniforms();
+    sceneTarget_ = std::make_unique<GlSceneTarget>(samples);
+    maxAnisotropy_ = MaxAnisotropy();
     Log::Info(std::string("OpenGL ES: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + "; " +
+              (samples ? std::to_string(samples) + "x MSAA" : std::string("FXAA")) + ", anisotropy " +
+              std::to_string(static_cast<int>(maxAnisotropy_)) + "x");
 
     white_ = std::make_shared<Texture>(1, 1);
     std::fill(white_->texels.begin(), white_->texels.end(), std::uint8_t{255});
@@ -167,6 +244,7 @@ bool GlRenderBackend::Initialise() {
 }
 
 GlRenderBackend::~GlRenderBackend() {
+    sceneTarget_.reset();
     meshes_.ReleaseAll(ReleaseMesh);
     textures_.ReleaseAll(ReleaseTexture);
     glDeleteTextures(1, &shadowMap_);
@@ -180,27 +258,43 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteBuffers(1, &uiIndices_);
 }
 
-glm::ivec2 GlRenderBackend::drawableSize() const { return window_.drawableSize(); }
+glm::ivec2 GlRenderBackend::drawableSize() const { return surface_.drawableSize(); }
 
 void GlRenderBackend::Draw(const RenderFrame& frame) {
     lastSize_ = {frame.width, frame.height};
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, frame.width, frame.height);
+    const glm::ivec2 sceneSize = ScaledRenderSize(lastSize_, frame.renderScale);
+    if (frame.hasCamera && frame.shadows) DrawShadowMap(frame);
+    sceneTarget_->Bind(sceneSize);
     glDepthMask(GL_TRUE);
     glClearColor(frame.horizonColor.r, frame.horizonColor.g, frame.horizonColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (frame.hasCamera) {
-        if (frame.shadows) DrawShadowMap(frame);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, frame.width, frame.height);
         DrawMeshes(frame);
         DrawSky(frame);
         DrawBillboards(frame);
     } else {
         DrawSky(frame);
     }
+    sceneTarget_->Resolve();
+    DrawPost();
     DrawUi(frame);
     CollectUnused();
+}
+
+void GlRenderBackend::DrawPost() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, lastSize_.x, lastSize_.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(programs_->post.id());
+    glUniform1i(programs_->postScene, 0);
+    const glm::vec2 texel = 1.0f / glm::vec2(sceneTarget_->size());
+    glUniform2f(programs_->postTexel, texel.x, texel.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget_->colorTexture());
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderBackend::DrawSky(const RenderFrame& frame) {
@@ -227,21 +321,25 @@ void GlRenderBackend::DrawShadowMap(const RenderFrame& frame) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    glUseProgram(programs_->shadow.id());
-    glUniformMatrix4fv(programs_->shadowAt.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
-    for (const DrawItem& item : frame.items) {
-        if (!item.castShadows) continue;
-        GpuMesh& mesh = MeshOnGpu(item.mesh);
-        glUniformMatrix4fv(programs_->shadowAt.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        SetJoints(programs_->shadowAt.joints, programs_->shadowAt.jointCount, item);
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    for (const ShadowProgram* shadow : {&programs_->shadow, &programs_->skinnedShadow}) {
+        const bool skinned = shadow == &programs_->skinnedShadow;
+        if (!AnySkinned(frame, skinned)) continue;
+        glUseProgram(shadow->program.id());
+        glUniformMatrix4fv(shadow->at.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
+        for (const DrawItem& item : frame.items) {
+            if (!item.castShadows || item.joints.empty() == skinned) continue;
+            GpuMesh& mesh = MeshOnGpu(item.mesh);
+            glUniformMatrix4fv(shadow->at.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            SetJoints(shadow->at.joints, item);
+            glBindVertexArray(mesh.vertexArray);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlRenderBackend::BindMaterial(const Material& material) {
-    const auto& at = programs_->litAt;
+void GlRenderBackend::BindMaterial(const LitProgram& lit, const Material& material) {
+    const auto& at = lit.at;
     const auto color = material.colors.find("_Color");
     const glm::vec4 tint = color == material.colors.end() ? glm::vec4(1.0f) : color->second;
     glUniform4fv(at.color, 1, glm::value_ptr(tint));
@@ -249,13 +347,22 @@ void GlRenderBackend::BindMaterial(const Material& material) {
     const glm::vec4 rimColor = rim == material.colors.end() ? kDefaultRim : rim->second;
     glUniform3fv(at.rimColor, 1, glm::value_ptr(glm::vec3(rimColor)));
     glUniform1f(at.fresnelPower, material.GetFloat("_FresnelPower", 0.0f));
+    glUniform1f(at.gloss, std::clamp(material.GetFloat("_Gloss", 0.0f), 0.0f, 1.0f));
+    glUniform1f(at.metallic, std::clamp(material.GetFloat("_Metallic", 0.0f), 0.0f, 1.0f));
     glActiveTexture(GL_TEXTURE0);
     std::shared_ptr<Texture> main = material.GetTexture("_TextureSample1");
     glBindTexture(GL_TEXTURE_2D, TextureOnGpu(main ? main : white_));
 }
 
 void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
-    const auto& at = programs_->litAt;
+    for (bool skinned : {false, true})
+        if (AnySkinned(frame, skinned)) DrawMeshes(frame, skinned);
+}
+
+void GlRenderBackend::DrawMeshes(const RenderFrame& frame, bool skinned) {
+    LitProgram* lit = programs_->Lit(frame.shadows ? ShadowTaps(frame.shadowQuality) : 0, skinned);
+    if (!lit) lit = programs_->Lit(ShadowTaps(ShadowQuality::High), skinned);
+    const auto& at = lit->at;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -263,13 +370,20 @@ void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
     // The view mirrors x, so triangles counter-clockwise from outside reach
     // the screen clockwise; the lit shader turns normals of back faces around.
     glFrontFace(GL_CW);
-    glUseProgram(programs_->lit.id());
+    glUseProgram(lit->program.id());
     const glm::mat4 viewProjection = frame.projection * frame.view;
     glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniformMatrix4fv(at.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
     glUniform3fv(at.toLight, 1, glm::value_ptr(frame.toLight));
     glUniform3fv(at.lightColor, 1, glm::value_ptr(frame.lightColor));
-    glUniform3fv(at.ambient, 1, glm::value_ptr(frame.ambientColor));
+    const SkyLight sky = SkyLight::Of(frame.ambientColor, frame.skyColor, frame.toLight, frame.lightColor);
+    glUniform3fv(at.skyAmbient, 1, glm::value_ptr(sky.fromAbove));
+    glUniform3fv(at.groundAmbient, 1, glm::value_ptr(sky.fromBelow));
+    glUniform3fv(at.fillDirection, 1, glm::value_ptr(sky.fillDirection));
+    glUniform3fv(at.fillColor, 1, glm::value_ptr(sky.fillColor));
+    glUniform3fv(at.groundSeen, 1, glm::value_ptr(sky.groundSeen));
+    glUniform3fv(at.skyColor, 1, glm::value_ptr(frame.skyColor));
+    glUniform3fv(at.horizonColor, 1, glm::value_ptr(frame.horizonColor));
     glUniform3fv(at.cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
     glUniform3fv(at.fogColor, 1, glm::value_ptr(frame.fogColor));
     glUniform3f(at.fog, frame.fogStart, frame.fogEnd, frame.fog ? 1.0f : 0.0f);
@@ -281,8 +395,9 @@ void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
 
     const Material* bound = nullptr;
     for (const DrawItem& item : frame.items) {
+        if (item.joints.empty() == skinned) continue;
         if (item.material.get() != bound) {
-            BindMaterial(*item.material);
+            BindMaterial(*lit, *item.material);
             bound = item.material.get();
         }
         GpuMesh& mesh = MeshOnGpu(item.mesh);
@@ -290,7 +405,7 @@ void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform1f(at.shadowStrength, frame.shadows && item.receiveShadows ? frame.shadowStrength : 0.0f);
-        SetJoints(at.joints, at.jointCount, item);
+        SetJoints(at.joints, item);
         glBindVertexArray(mesh.vertexArray);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -420,7 +535,7 @@ GlRenderBackend::GpuMesh& GlRenderBackend::MeshOnGpu(const std::shared_ptr<Mesh>
 }
 
 unsigned GlRenderBackend::TextureOnGpu(const std::shared_ptr<Texture>& texture) {
-    return textures_.Sync(texture, [](unsigned& id, const Texture& cpu, bool create) {
+    return textures_.Sync(texture, [anisotropy = maxAnisotropy_](unsigned& id, const Texture& cpu, bool create) {
         if (create) glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -430,6 +545,8 @@ unsigned GlRenderBackend::TextureOnGpu(const std::shared_ptr<Texture>& texture) 
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        // Keeps ground and car sides sharp at grazing angles.
+        if (anisotropy > 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
     });
 }
 
@@ -451,6 +568,6 @@ bool GlRenderBackend::ReadPixels(Texture& into) {
     return true;
 }
 
-void GlRenderBackend::Present() { window_.Swap(); }
+void GlRenderBackend::Present() { surface_.Swap(); }
 
 }  // namespace wt

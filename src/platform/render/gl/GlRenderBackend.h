@@ -1,22 +1,27 @@
 #pragma once
 #include <memory>
 
-#include "platform/render/Mesh.h"
+#include "platform/assets/Mesh.h"
+#include "platform/assets/Texture.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/ResourceCache.h"
-#include "platform/render/Texture.h"
 
 namespace wt {
 
-class Window;
+class GlSceneTarget;
+class GlSurface;
+struct LitProgram;
 struct Material;
 
-// Draws frames with OpenGL ES 3.0 into a window's context: the sky, a shadow
-// map from the directional light, lit meshes with fog, particles, then the UI.
+// Draws frames with OpenGL ES 3.0 into a window's context: a shadow map from
+// the directional light; lit meshes with fog, the sky and particles into the
+// scene target (4x multisampled where the driver can, at the frame's render
+// scale); that picture scaled up to the window (with FXAA where there is no
+// multisampling); then the UI at full resolution.
 class GlRenderBackend : public RenderBackend {
 public:
     // Null, with an error line, when the shaders do not build.
-    static std::unique_ptr<GlRenderBackend> Create(Window& window);
+    static std::unique_ptr<GlRenderBackend> Create(GlSurface& surface);
     ~GlRenderBackend() override;
 
     glm::ivec2 drawableSize() const override;
@@ -35,20 +40,24 @@ private:
     static void ReleaseMesh(GpuMesh& mesh);
     static void ReleaseTexture(unsigned& id);
 
-    explicit GlRenderBackend(Window& window);
+    explicit GlRenderBackend(GlSurface& surface);
     bool Initialise();
     void DrawSky(const RenderFrame& frame);
     void DrawShadowMap(const RenderFrame& frame);
     void DrawMeshes(const RenderFrame& frame);
+    void DrawMeshes(const RenderFrame& frame, bool skinned);
     void DrawBillboards(const RenderFrame& frame);
+    void DrawPost();
     void DrawUi(const RenderFrame& frame);
-    void BindMaterial(const Material& material);
+    void BindMaterial(const LitProgram& lit, const Material& material);
     GpuMesh& MeshOnGpu(const std::shared_ptr<Mesh>& mesh);
     unsigned TextureOnGpu(const std::shared_ptr<Texture>& texture);
     void CollectUnused();
 
-    Window& window_;
+    GlSurface& surface_;
     std::unique_ptr<Programs> programs_;
+    std::unique_ptr<GlSceneTarget> sceneTarget_;
+    float maxAnisotropy_ = 1.0f;
     ResourceCache<Mesh, GpuMesh> meshes_;
     ResourceCache<Texture, unsigned> textures_;
     std::shared_ptr<Texture> white_;

@@ -1,0 +1,207 @@
+#include "bot/DriveBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "characters/CarEnterTrigger.h"
+#include "characters/VehicleEnterExit.h"
+#include "gameplay/ControllerManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/navigation/RoadNavigator.h"
+#include "platform/thirdperson/ThirdPersonController.h"
+
+namespace washtown {
+
+WT_REGISTER_COMPONENT(DriveBot);
+
+namespace {
+
+constexpr float kBrakingPerSecond = 4.0f;   // m/s² it plans to slow down with
+constexpr float kSharpCorner = 45.0f;       // degrees
+constexpr float kFullLock = 28.0f;          // degrees off the aim point for a full stick
+constexpr float kPedalPerKmh = 0.125f;      // pedal per km/h away from the wanted speed
+constexpr float kHalted = 1.0f;             // km/h
+constexpr float kRetryAfter = 8.0f;         // seconds before a button press is tried again
+constexpr float kStuckAfter = 2.5f;         // seconds pressing on without moving: it hit something
+constexpr float kBackUpFor = 2.0f;          // seconds of reversing out again
+
+glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+
+template <class T>
+T* FindFirst(wt::World& world) {
+    for (wt::GameObject* root : world.RootObjects(world.activeScene().handle))
+        if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+void DriveBot::Reflect(wt::TypeBuilder<DriveBot>& t) {
+    t.Field("cruiseSpeed", &DriveBot::cruiseSpeed)
+        .Field("cornerSpeed", &DriveBot::cornerSpeed)
+        .Field("stopDistance", &DriveBot::stopDistance);
+}
+
+DriveBot* DriveBot::Attach(wt::World& world) {
+    auto* controllerManager = FindFirst<ControllerManager>(world);
+    auto* roadNavigator = FindFirst<wt::RoadNavigator>(world);
+    if (!controllerManager || !controllerManager->activePlayerVehicle || !roadNavigator) return nullptr;
+    auto& bot = world.CreateObject("[Drive Bot]").AddComponent<DriveBot>();
+    bot.manager = controllerManager;
+    bot.vehicle = controllerManager->activePlayerVehicle;
+    bot.navigator = roadNavigator;
+    return &bot;
+}
+
+std::string DriveBot::Summary() const {
+    float left = -1.0f;
+    if (vehicle && navigator && navigator->target())
+        left = glm::distance(Flat(vehicle->transform().position()), Flat(*navigator->target()));
+    char text[160];
+    std::snprintf(text, sizeof text, "car %.1f m from the target, %.0f m driven, %d re-routes", left, driven_,
+                  navigator ? navigator->reroutes() : 0);
+    return text;
+}
+
+void DriveBot::SetStick(glm::vec2 stick) const {
+    wt::InputState& state = wt::InputSystem::Of(gameObject().world()).state;
+    state.SetGamepadAxis(wt::GamepadAxis::LeftX, std::clamp(stick.x, -1.0f, 1.0f));
+    state.SetGamepadAxis(wt::GamepadAxis::LeftY, std::clamp(stick.y, -1.0f, 1.0f));
+}
+
+void DriveBot::SetPedals(float accelerate, float brake) const {
+    wt::InputState& state = wt::InputSystem::Of(gameObject().world()).state;
+    state.SetGamepadAxis(wt::GamepadAxis::RightTrigger, std::clamp(accelerate, 0.0f, 1.0f));
+    state.SetGamepadAxis(wt::GamepadAxis::LeftTrigger, std::clamp(brake, 0.0f, 1.0f));
+}
+
+// The get-in and get-out buttons answer the gamepad's north button: one press, released a frame later.
+void DriveBot::PressVehicleButton() {
+    wt::InputSystem::Of(gameObject().world()).state.SetGamepadButton(wt::GamepadButton::North, true);
+    pressed_ = true;
+    phaseTime_ = 0.0f;
+}
+
+void DriveBot::Update() {
+    if (pressed_) {
+        wt::InputSystem::Of(gameObject().world()).state.SetGamepadButton(wt::GamepadButton::North, false);
+        pressed_ = false;
+    }
+    if (!manager || !vehicle || !navigator) return;
+    phaseTime_ += gameObject().world().time().deltaTime;
+    const glm::vec3 car = vehicle->transform().position();
+    if (phase_ >= Phase::Driving) driven_ += glm::distance(Flat(car), Flat(lastCarPosition_));
+    lastCarPosition_ = car;
+    switch (phase_) {
+        case Phase::WalkToCar: Walk(); break;
+        case Phase::Boarding:
+            if (vehicle->PlayerIsInVehicle()) phase_ = Phase::Driving, phaseTime_ = 0.0f;
+            else if (phaseTime_ > kRetryAfter) phase_ = Phase::WalkToCar;
+            break;
+        case Phase::Driving: Drive(); break;
+        case Phase::Stopping: Stop(); break;
+        case Phase::GettingOut:
+            if (!vehicle->PlayerIsInVehicle() && !manager->playerIsInVehicle) phase_ = Phase::Done;
+            else if (phaseTime_ > kRetryAfter) phase_ = Phase::Stopping;
+            break;
+        case Phase::Done: SetPedals(0.0f, 1.0f); break;
+    }
+}
+
+void DriveBot::Walk() {
+    wt::GameObject* character = manager->TpsTransform();
+    const CarEnterTrigger* door = vehicle->carEnterTriggerComponent.get();
+    if (!character || !door) return;
+    if (door->bcgEnterExitPlayer) {
+        SetStick(glm::vec2(0.0f));
+        PressVehicleButton();
+        phase_ = Phase::Boarding;
+        return;
+    }
+    const glm::vec2 toDoor = Flat(door->transform().position() - character->transform().position());
+    if (glm::length(toDoor) < 1e-3f) return;
+    const glm::vec2 way = glm::normalize(toDoor);
+    // The stick is read relative to where the camera looks.
+    const auto* walker = character->GetComponent<wt::ThirdPersonController>();
+    const float yaw = glm::radians(walker ? walker->cameraYaw : 0.0f);
+    const glm::vec2 forward(std::sin(yaw), std::cos(yaw)), right(std::cos(yaw), -std::sin(yaw));
+    SetStick({glm::dot(way, right), glm::dot(way, forward)});
+}
+
+glm::vec3 DriveBot::AimPoint(const glm::vec3& from, float lookAhead) const {
+    const std::vector<glm::vec3>& route = navigator->route();
+    if (route.empty()) return from;
+    float left = lookAhead;
+    glm::vec3 at = from;
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const float length = glm::distance(Flat(at), Flat(route[i]));
+        if (length >= left) return at + (route[i] - at) * (left / length);
+        left -= length;
+        at = route[i];
+    }
+    return route.back();
+}
+
+float DriveBot::CornerAhead(const glm::vec3& from, float within) const {
+    const std::vector<glm::vec3>& route = navigator->route();
+    float sharpest = 0.0f;
+    float along = 0.0f;
+    glm::vec3 at = from;
+    for (std::size_t i = 1; i + 1 < route.size() && along < within; ++i) {
+        along += glm::distance(Flat(at), Flat(route[i]));
+        at = route[i];
+        const glm::vec2 in = Flat(route[i] - route[i - 1]), out = Flat(route[i + 1] - route[i]);
+        if (glm::length(in) < 1e-3f || glm::length(out) < 1e-3f || along >= within) continue;
+        const float cosine = glm::dot(glm::normalize(in), glm::normalize(out));
+        sharpest = std::max(sharpest, glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f))));
+    }
+    return sharpest;
+}
+
+void DriveBot::Drive() {
+    const wt::Transform& body = vehicle->transform();
+    const auto target = navigator->target();
+    if (!target) return;
+    const float kmh = vehicle->rccCarControl ? vehicle->rccCarControl->forwardSpeed() : 0.0f;
+    const float metresPerSecond = std::max(0.0f, kmh / 3.6f);
+    const float toTarget = glm::distance(Flat(body.position()), Flat(*target));
+    if (toTarget < stopDistance) {
+        phase_ = Phase::Stopping;
+        return;
+    }
+    const float deltaTime = gameObject().world().time().deltaTime;
+    const glm::vec3 aim = AimPoint(body.position(), 7.0f + metresPerSecond * 0.6f);
+    const glm::vec2 toAim = Flat(aim - body.position());
+    const float off = glm::degrees(std::atan2(glm::dot(toAim, Flat(body.right())), glm::dot(toAim, Flat(body.forward()))));
+    if (backingUp_ > 0.0f) {  // reversing turns the other way round
+        backingUp_ -= deltaTime;
+        SetStick({-off / kFullLock, 0.0f});
+        SetPedals(0.0f, 1.0f);
+        return;
+    }
+    SetStick({off / kFullLock, 0.0f});
+    stuckFor_ = std::fabs(kmh) < kHalted ? stuckFor_ + deltaTime : 0.0f;
+    if (stuckFor_ > kStuckAfter) {
+        stuckFor_ = 0.0f;
+        backingUp_ = kBackUpFor;
+    }
+
+    const float brakingReach = metresPerSecond * metresPerSecond / (2.0f * kBrakingPerSecond) + 12.0f;
+    float wanted = CornerAhead(body.position(), brakingReach) > kSharpCorner ? cornerSpeed : cruiseSpeed;
+    wanted = std::min(wanted, 8.0f + toTarget * 1.2f);  // easing in to the target
+    const float error = wanted - kmh;
+    SetPedals(error * kPedalPerKmh, -error * kPedalPerKmh);
+}
+
+void DriveBot::Stop() {
+    SetStick(glm::vec2(0.0f));
+    SetPedals(0.0f, 1.0f);
+    const float kmh = vehicle->rccCarControl ? vehicle->rccCarControl->speed() : 0.0f;
+    if (kmh > kHalted) return;
+    SetPedals(0.0f, 0.0f);  // held at a standstill the brake would select reverse
+    PressVehicleButton();
+    phase_ = Phase::GettingOut;
+}
+
+}  // namespace washtown

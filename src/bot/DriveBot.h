@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Engine.h"
+
+namespace wt {
+class RoadNavigator;
+class ThirdPersonController;
+}  // namespace wt
+
+namespace washtown {
+
+class ControllerManager;
+class VehicleEnterExit;
+
+// Plays a drive like a person with a gamepad: walks the character to the
+// car's door, gets in with the get-in button, drives the navigator's route
+// (steering toward a point ahead on the route, slowing before sharp corners),
+// stops at the target and gets out. It writes device input only.
+class DriveBot : public wt::Component {
+public:
+    static void Reflect(wt::TypeBuilder<DriveBot>& t);
+
+    enum class Phase { WalkToCar, Boarding, Driving, Stopping, GettingOut, Done };
+
+    // Adds a bot for the scene's controller manager, vehicle and navigator;
+    // null when the scene has no drive.
+    static DriveBot* Attach(wt::World& world);
+
+    Phase phase() const { return phase_; }
+    bool Finished() const { return phase_ == Phase::Done; }
+    // "arrived 3.2 m from the target, 412 m driven": what the run did.
+    std::string Summary() const;
+
+    wt::Ref<ControllerManager> manager;
+    wt::Ref<VehicleEnterExit> vehicle;
+    wt::Ref<wt::RoadNavigator> navigator;
+    float cruiseSpeed = 45.0f;   // km/h on straights
+    float cornerSpeed = 18.0f;   // km/h through a sharp corner
+    float stopDistance = 6.0f;   // m from the target where it brakes to a halt
+
+protected:
+    void Update() override;
+
+private:
+    void Walk();
+    void Drive();
+    void Stop();
+    void PressVehicleButton();
+    void SetStick(glm::vec2 stick) const;
+    void SetPedals(float accelerate, float brake) const;
+    glm::vec3 AimPoint(const glm::vec3& from, float lookAhead) const;
+    float CornerAhead(const glm::vec3& from, float within) const;  // degrees of the sharpest turn within reach
+
+    Phase phase_ = Phase::WalkToCar;
+    float phaseTime_ = 0.0f;
+    float driven_ = 0.0f;
+    glm::vec3 lastCarPosition_{0.0f};
+    bool pressed_ = false;
+    float stuckFor_ = 0.0f;     // seconds with the throttle down and the car not moving
+    float backingUp_ = 0.0f;    // seconds left of reversing out of a wall
+};
+
+}  // namespace washtown

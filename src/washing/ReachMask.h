@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/assets/Mesh.h"
+#include "platform/assets/Texture.h"
+
+namespace washtown {
+
+// Leaves out of its surface's counted area what nobody can spray, such as a
+// box's underside or a face pressed against another part. A texel counts
+// when, from some place a player can stand around the surface, the ray from
+// the eyes toward it meets this object within `reach` of it. Built on the
+// first frame from the object's mesh and the scene's colliders, so it fits
+// any mesh and any placement; the mask becomes the change counter's (same
+// object) and leaves the count's texels at full resolution.
+class ReachMask : public wt::Component {
+public:
+    static void Reflect(wt::TypeBuilder<ReachMask>& t);
+
+    // Builds the mask now and hands it to the counter; false (with a log
+    // line) when the object lacks what it needs or nobody can stand near it.
+    bool Build();
+
+    float eyeHeight = 1.8f;      // above the ground the player stands on
+    float nearDistance = 0.8f;   // standing places, this far beyond the surface's bounds...
+    float farDistance = 2.2f;    // ...and this far
+    int directions = 16;         // places on each ring
+    float reach = 0.12f;         // metres from the texel the ray may meet the surface
+    int cellSize = 4;            // paint-texture texels per mask texel, each way
+    std::shared_ptr<wt::Texture> mask;  // 255 in red where a player can reach
+
+protected:
+    void Start() override { Build(); }
+
+private:
+    std::vector<glm::vec3> Eyes() const;
+    bool Reaches(const std::vector<glm::vec3>& eyes, const glm::vec3& point, const glm::vec3& normal) const;
+};
+
+}  // namespace washtown
