@@ -3,6 +3,8 @@ find_package(Threads REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_package(SQLite3 REQUIRED)
+# glTF models (Debian builds tinygltf as a shared library).
+find_package(TinyGLTF REQUIRED)
 if(WASHTOWN_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/ClipPlayer.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/SceneManager.h"
@@ -31,9 +33,16 @@ TEST_F(ShowroomScene, LoadsFromTheShippedAssetsWithoutALogLine) {
     int wheels = 0;
     for (const wt::MeshRenderer* part : car->GetComponentsInChildren<wt::MeshRenderer>()) {
         EXPECT_TRUE(part->material() && part->GetComponent<wt::MeshFilter>()->mesh) << part->gameObject().path();
-        if (part->name() == "Wheel") ++wheels;
+        if (part->name().ends_with(" wheel")) ++wheels;
     }
     EXPECT_EQ(wheels, 4);
+    for (const char* figure : {"Walker", "Talker"}) {
+        wt::GameObject* person = world.Find(figure);
+        ASSERT_NE(person, nullptr) << figure;
+        EXPECT_NE(person->GetComponentInChildren<wt::SkinnedMeshRenderer>(), nullptr) << figure;
+    }
+    EXPECT_EQ(world.Find("Walker")->GetComponent<wt::ClipPlayer>()->playing(), "Walking");
+    EXPECT_EQ(world.Find("Talker")->GetComponent<wt::ClipPlayer>()->playing(), "Talking");
 }
 
 TEST_F(ShowroomScene, TheCameraCirclesTheCar) {
@@ -48,8 +57,10 @@ TEST_F(ShowroomScene, TheCameraCirclesTheCar) {
     const glm::vec3 after = camera->transform().position();
     const auto flat = [](glm::vec3 p) { return glm::vec2(p.x, p.z); };
     // 18 degrees a second around the car, at the follow offset's distance.
-    EXPECT_NEAR(glm::length(flat(before)), 8.5f, 1e-3f);
-    EXPECT_NEAR(glm::length(flat(after)), 8.5f, 1e-3f);
+    const float distance = glm::length(flat(world.Find("Orbit camera")->GetComponent<wt::VirtualCamera>()->followOffset));
+    EXPECT_GT(distance, 1.0f);
+    EXPECT_NEAR(glm::length(flat(before)), distance, 1e-3f);
+    EXPECT_NEAR(glm::length(flat(after)), distance, 1e-3f);
     EXPECT_NEAR(glm::degrees(std::acos(glm::dot(glm::normalize(flat(before)), glm::normalize(flat(after))))), 36.0f, 0.5f);
     const glm::vec3 toCar = glm::normalize(car->transform().position() - after);
     EXPECT_GT(glm::dot(camera->transform().forward(), toCar), 0.999f);

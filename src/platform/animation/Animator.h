@@ -27,6 +27,7 @@ public:
     const std::string& currentPose() const;
     const std::vector<std::string>& poses() const { return poses_; }
     void SetPoses(std::vector<std::string> poses) { poses_ = std::move(poses); }
+    const std::string& defaultPose() const { return defaultPose_; }
 
 private:
     bool IsPose(const std::string& name) const;

@@ -1,7 +1,9 @@
 // Meshes as JSON lists: {"positions": [[x,y,z]...], "normals": [...], "uvs": [[u,v]...], "indices": [...]},
-// or a procedural shape: {"primitive": "Box", ...} (see PrimitiveMesh.h).
+// or a procedural shape: {"primitive": "Box", ...} (see PrimitiveMesh.h), or a
+// model's part: "models/NAME.glb#NODE".
 #include "platform/assets/Assets.h"
 #include "platform/assets/Mesh.h"
+#include "platform/assets/Model.h"
 #include "platform/assets/PrimitiveMesh.h"
 #include "platform/engine/ListCodec.h"
 #include "platform/engine/MathCodecs.h"
@@ -40,6 +42,7 @@ std::shared_ptr<void> LoadPrimitive(const std::string& path, const nlohmann::jso
 }
 
 std::shared_ptr<void> LoadMesh(const std::string& path, std::string& error) {
+    if (path.find(".glb#") != std::string::npos) return ModelMesh(path, error);
     nlohmann::json json;
     if (!Assets::ReadJsonObject(path, json, error)) return nullptr;
     FieldContext context{path, "(mesh)", "", {}, {}, {}};

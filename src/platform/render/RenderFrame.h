@@ -19,6 +19,7 @@ struct DrawItem {
     glm::mat4 model{1.0f};
     bool castShadows = true;
     bool receiveShadows = true;
+    std::vector<glm::mat4> joints;  // a skinned mesh's bones, in the mesh's space; empty when rigid
 };
 
 // One corner of a camera-facing particle quad, in world space.

@@ -15,6 +15,7 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenOverlay.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace wt {
 namespace {
@@ -64,7 +65,9 @@ RenderFrame Renderer::Gather() const {
         std::shared_ptr<Material> material = renderer->material();
         if (!filter || !filter->mesh || filter->mesh->indices.empty() || !material) continue;
         frame.items.push_back({filter->mesh, std::move(material), renderer->transform().localToWorldMatrix(),
-                               renderer->castShadows, renderer->receiveShadows});
+                               renderer->castShadows, renderer->receiveShadows, {}});
+        if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer))
+            skinned->JointMatrices(frame.items.back().joints);
     }
     std::stable_sort(frame.items.begin(), frame.items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.material < b.material; });

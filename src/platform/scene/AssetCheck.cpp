@@ -5,6 +5,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/Material.h"
 #include "platform/assets/Mesh.h"
+#include "platform/assets/Model.h"
 #include "platform/assets/RecordTypes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Reflection.h"
@@ -28,6 +29,7 @@ public:
         for (const std::string& path : Assets::List("prefabs", ".json")) CheckPrefab(path);
         for (const std::string& path : Assets::List("materials", ".json")) CheckLoads<Material>(path);
         for (const std::string& path : Assets::List("meshes", ".json")) CheckLoads<Mesh>(path);
+        for (const std::string& path : Assets::List("models", ".glb")) CheckLoads<Model>(path);
         for (const std::string& path : Assets::List("textures", ".png")) CheckLoads<Texture>(path);
         for (const char* extension : {".wav", ".ogg"})
             for (const std::string& path : Assets::List("audio", extension)) CheckLoads<AudioClip>(path);

@@ -9,7 +9,7 @@ struct AssetCheckReport {
     std::vector<std::string> errors;  // each names the file, object and field
 };
 
-// Validates the build list, every scene, prefab, material, mesh, texture,
+// Validates the build list, every scene, prefab, material, mesh, model, texture,
 // audio clip and resource under the assets folder, without waking any component.
 AssetCheckReport CheckAssets();
 

@@ -5,9 +5,11 @@
 #include <map>
 #include <optional>
 
+#include "platform/assets/AssetCodec.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Tags.h"
+#include "platform/scene/ModelInstance.h"
 #include "platform/scene/Prefab.h"
 
 namespace wt {
@@ -59,8 +61,13 @@ public:
     }
 
     SceneBuildResult Build() {
-        for (const auto& entry : document_.objects()) CreateObject(entry);
+        for (const auto& entry : document_.objects())
+            if (!entry.contains("node")) CreateObject(entry);
+        for (const auto& entry : document_.objects())
+            if (entry.contains("node")) FindModelPart(entry);
         for (const auto& entry : document_.objects()) PlaceObject(entry);
+        for (const auto& entry : document_.objects())
+            if (entry.contains("node") && entry.contains("of")) MoveModelPart(entry);
         for (const auto& entry : document_.objects()) AddComponents(entry);
         context_.ResolveReferences();
         for (const auto& listener : document_.listeners()) WireListener(listener);
@@ -88,6 +95,8 @@ private:
         GameObject* object = nullptr;
         if (entry.contains("prefab")) {
             object = InstantiatePrefab(entry);
+        } else if (entry.contains("model")) {
+            object = InstantiateModel(entry);
         } else {
             std::string name = "GameObject";
             ReadOptional(entry, "name", name, "#" + std::to_string(id));
@@ -121,6 +130,42 @@ private:
         return built.roots.empty() ? nullptr : built.roots.front();
     }
 
+    GameObject* InstantiateModel(const nlohmann::json& entry) {
+        std::shared_ptr<Model> model;
+        ReadOptional(entry, "model", model, "#" + std::to_string(entry["id"].get<int>()));
+        return model ? &BuildModel(world_, model, scene_, parent_) : nullptr;
+    }
+
+    // {"parent": ID, "node": "Body/Bonnet"} names an object a model built
+    // under that parent, so scene data can add components to a model's parts
+    // or set the fields of those the model gave it. With "of": MODEL the node
+    // is looked up under that model and moves under "parent", keeping its
+    // place in the world (a mission may gather parts of several models).
+    void FindModelPart(const nlohmann::json& entry) {
+        const int id = entry["id"].get<int>();
+        const std::string where = "#" + std::to_string(id);
+        if (!entry["node"].is_string()) return Fail(where, "node", "expected the name of a model's node");
+        const std::string node = entry["node"].get<std::string>();
+        const char* modelKey = entry.contains("of") ? "of" : "parent";
+        if (!entry.contains(modelKey) || !entry[modelKey].is_number_integer())
+            return Fail(where, "node", "a model's node '" + node + "' needs the model's object as \"parent\" or \"of\"");
+        auto model = objects_.find(entry[modelKey].get<int>());
+        if (model == objects_.end())
+            return Fail(where, modelKey, "object " + std::to_string(entry[modelKey].get<int>()) +
+                                             " was not built before this node of it");
+        Transform* part = model->second->transform().Find(node);
+        if (!part) return Fail(model->second->path(), "node", "no node '" + node + "' under this object");
+        ApplyObjectSettings(entry, part->gameObject());
+        objects_[id] = &part->gameObject();
+    }
+
+    void MoveModelPart(const nlohmann::json& entry) {
+        auto part = objects_.find(entry["id"].get<int>());
+        if (part == objects_.end() || !entry.contains("parent") || entry["parent"].is_null()) return;
+        auto parent = objects_.find(entry["parent"].get<int>());
+        if (parent != objects_.end()) part->second->transform().SetParent(&parent->second->transform(), true);
+    }
+
     void ApplyObjectSettings(const nlohmann::json& entry, GameObject& object) {
         std::string name = object.name();
         ReadOptional(entry, "name", name, object.name());
@@ -147,7 +192,7 @@ private:
 
     void PlaceObject(const nlohmann::json& entry) {
         auto object = objects_.find(entry["id"].get<int>());
-        if (object == objects_.end()) return;
+        if (object == objects_.end() || entry.contains("node")) return;
         if (!entry.contains("parent") || entry["parent"].is_null()) {
             result_.roots.push_back(object->second);
             return;
@@ -160,10 +205,24 @@ private:
         auto found = objects_.find(entry["id"].get<int>());
         if (found == objects_.end() || !entry.contains("components")) return;
         GameObject& object = *found->second;
-        for (const auto& component : entry["components"]) AddComponent(object, component);
+        // A model's root or part already carries what the model gave it; entries of those types set their fields.
+        std::vector<Component*> fromModel;
+        if (entry.contains("node") || entry.contains("model"))
+            for (const auto& component : object.components()) fromModel.push_back(component.get());
+        for (const auto& component : entry["components"]) AddComponent(object, component, fromModel);
     }
 
-    void AddComponent(GameObject& object, const nlohmann::json& entry) {
+    static Component* TakeFromModel(std::vector<Component*>& fromModel, const TypeInfo& type) {
+        for (auto it = fromModel.begin(); it != fromModel.end(); ++it)
+            if (&(*it)->type() == &type) {
+                Component* found = *it;
+                fromModel.erase(it);
+                return found;
+            }
+        return nullptr;
+    }
+
+    void AddComponent(GameObject& object, const nlohmann::json& entry, std::vector<Component*>& fromModel) {
         const std::string path = ShortPath(object);
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             Fail(path, "components", "each component needs a \"type\"");
@@ -175,7 +234,8 @@ private:
             Fail(path, "components", "unknown component '" + typeName + "'");
             return;
         }
-        Component* component = object.AddComponent(*type);
+        Component* component = TakeFromModel(fromModel, *type);
+        if (!component) component = object.AddComponent(*type);
         if (!component) return;
         bool enabled = true;
         ReadOptional(entry, "enabled", enabled, path);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -52,6 +53,17 @@ void DescribeTintedVertices(GLuint vertexArray, GLuint buffer) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, color)));
 }
 
+// A skinned item's joint matrices; rigid items have none and draw with the rigid variant.
+void SetJoints(int joints, const DrawItem& item) {
+    if (!item.joints.empty())
+        glUniformMatrix4fv(joints, static_cast<GLsizei>(item.joints.size()), GL_FALSE, glm::value_ptr(item.joints.front()));
+}
+
+bool AnySkinned(const RenderFrame& frame, bool skinned) {
+    return std::any_of(frame.items.begin(), frame.items.end(),
+                       [skinned](const DrawItem& item) { return item.joints.empty() != skinned; });
+}
+
 // Index pattern for `quads` quads of four corners each: two triangles a quad.
 std::vector<std::uint32_t> QuadIndices(std::size_t quads) {
     std::vector<std::uint32_t> indices;
@@ -80,17 +92,31 @@ void GlRenderBackend::ReleaseMesh(GpuMesh& mesh) {
 
 void GlRenderBackend::ReleaseTexture(unsigned& id) { glDeleteTextures(1, &id); }
 
-// The lit shader compiled for one number of shadow taps, with its uniforms.
+std::string SkinnedDefine(bool skinned) { return skinned ? "#define SKINNED 1\n" : "#define SKINNED 0\n"; }
+
+// The shadow pass for rigid or skinned meshes, with its uniforms.
+struct ShadowProgram {
+    explicit ShadowProgram(bool skinned)
+        : program("shadow", GlShaders::kShadowVertex.c_str(), GlShaders::kShadowFragment, SkinnedDefine(skinned)),
+          at{program.Uniform("uModel"), program.Uniform("uLightViewProjection"), program.Uniform("uJoints")} {}
+
+    GlProgram program;
+    struct {
+        int model, lightViewProjection, joints;
+    } at;
+};
+
+// The lit shader compiled for one number of shadow taps, rigid or skinned, with its uniforms.
 struct LitProgram {
-    explicit LitProgram(int shadowTaps)
-        : program("lit", GlShaders::kLitVertex, GlShaders::kLitFragment,
-                  "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n") {}
+    LitProgram(int shadowTaps, bool skinned)
+        : program("lit", GlShaders::kLitVertex.c_str(), GlShaders::kLitFragment,
+                  "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + SkinnedDefine(skinned)) {}
 
     GlProgram program;
     struct {
         int model, viewProjection, lightViewProjection, normalMatrix, mainTexture, shadowMap, color, gloss, metallic,
             fresnelPower, rimColor, toLight, lightColor, skyAmbient, groundAmbient, fillDirection, fillColor,
-            groundSeen, skyColor, horizonColor, cameraPosition, shadowStrength, shadowTexel, fogColor, fog;
+            groundSeen, skyColor, horizonColor, cameraPosition, shadowStrength, shadowTexel, fogColor, fog, joints;
     } at{};
 
     void FindUniforms() {
@@ -103,7 +129,7 @@ struct LitProgram {
               p.Uniform("uFillDirection"), p.Uniform("uFillColor"), p.Uniform("uGroundSeen"),
               p.Uniform("uSkyColor"), p.Uniform("uHorizonColor"), p.Uniform("uCameraPosition"),
               p.Uniform("uShadowStrength"), p.Uniform("uShadowTexel"), p.Uniform("uFogColor"),
-              p.Uniform("uFog")};
+              p.Uniform("uFog"), p.Uniform("uJoints")};
     }
 };
 
@@ -111,17 +137,15 @@ struct GlRenderBackend::Programs {
     explicit Programs(bool fxaa)
         : post{"post", GlShaders::kPostVertex, GlShaders::kPostFragment, fxaa ? "#define FXAA 1\n" : "#define FXAA 0\n"} {}
 
-    GlProgram shadow{"shadow", GlShaders::kShadowVertex, GlShaders::kShadowFragment};
+    ShadowProgram shadow{false};
+    ShadowProgram skinnedShadow{true};
     GlProgram sky{"sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment};
     GlProgram particle{"particle", GlShaders::kParticleVertex, GlShaders::kParticleFragment};
     GlProgram ui{"ui", GlShaders::kUiVertex, GlShaders::kUiFragment};
     GlProgram post;
-    // One per shadow quality, compiled when a frame first asks for it.
-    std::map<int, std::unique_ptr<LitProgram>> lit;
+    // One per shadow quality, rigid or skinned, compiled when a frame first asks for it.
+    std::map<std::pair<int, bool>, std::unique_ptr<LitProgram>> lit;
 
-    struct {
-        int model, lightViewProjection;
-    } shadowAt{};
     struct {
         int inverseViewProjection, skyColor, horizonColor;
     } skyAt{};
@@ -131,10 +155,12 @@ struct GlRenderBackend::Programs {
     int postScene = -1;
     int postTexel = -1;
 
-    bool valid() const { return shadow.valid() && sky.valid() && particle.valid() && ui.valid() && post.valid(); }
+    bool valid() const {
+        return shadow.program.valid() && skinnedShadow.program.valid() && sky.valid() && particle.valid() && ui.valid() &&
+               post.valid();
+    }
 
     void FindUniforms() {
-        shadowAt = {shadow.Uniform("uModel"), shadow.Uniform("uLightViewProjection")};
         skyAt = {sky.Uniform("uInverseViewProjection"), sky.Uniform("uSkyColor"), sky.Uniform("uHorizonColor")};
         particleViewProjection = particle.Uniform("uViewProjection");
         uiScreenSize = ui.Uniform("uScreenSize");
@@ -144,10 +170,10 @@ struct GlRenderBackend::Programs {
     }
 
     // Null when that variant does not build (logged once); callers fall back to the one checked at start.
-    LitProgram* Lit(int shadowTaps) {
-        auto [it, added] = lit.try_emplace(shadowTaps);
+    LitProgram* Lit(int shadowTaps, bool skinned) {
+        auto [it, added] = lit.try_emplace(std::pair{shadowTaps, skinned});
         if (added) {
-            it->second = std::make_unique<LitProgram>(shadowTaps);
+            it->second = std::make_unique<LitProgram>(shadowTaps, skinned);
             it->second->FindUniforms();
         }
         return it->second->program.valid() ? it->second.get() : nullptr;
@@ -167,7 +193,8 @@ bool GlRenderBackend::Initialise() {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     const int samples = maxSamples >= kMsaaSamples ? kMsaaSamples : 0;
     programs_ = std::make_unique<Programs>(samples == 0);
-    if (!programs_->valid() || !programs_->Lit(ShadowTaps(ShadowQuality::High))) return false;
+    if (!programs_->valid() || !programs_->Lit(ShadowTaps(ShadowQuality::High), false) ||
+        !programs_->Lit(ShadowTaps(ShadowQuality::High), true)) return false;
     programs_->FindUniforms();
     sceneTarget_ = std::make_unique<GlSceneTarget>(samples);
     maxAnisotropy_ = MaxAnisotropy();
@@ -294,14 +321,19 @@ void GlRenderBackend::DrawShadowMap(const RenderFrame& frame) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    glUseProgram(programs_->shadow.id());
-    glUniformMatrix4fv(programs_->shadowAt.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
-    for (const DrawItem& item : frame.items) {
-        if (!item.castShadows) continue;
-        GpuMesh& mesh = MeshOnGpu(item.mesh);
-        glUniformMatrix4fv(programs_->shadowAt.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    for (const ShadowProgram* shadow : {&programs_->shadow, &programs_->skinnedShadow}) {
+        const bool skinned = shadow == &programs_->skinnedShadow;
+        if (!AnySkinned(frame, skinned)) continue;
+        glUseProgram(shadow->program.id());
+        glUniformMatrix4fv(shadow->at.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
+        for (const DrawItem& item : frame.items) {
+            if (!item.castShadows || item.joints.empty() == skinned) continue;
+            GpuMesh& mesh = MeshOnGpu(item.mesh);
+            glUniformMatrix4fv(shadow->at.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            SetJoints(shadow->at.joints, item);
+            glBindVertexArray(mesh.vertexArray);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -323,8 +355,13 @@ void GlRenderBackend::BindMaterial(const LitProgram& lit, const Material& materi
 }
 
 void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
-    LitProgram* lit = programs_->Lit(frame.shadows ? ShadowTaps(frame.shadowQuality) : 0);
-    if (!lit) lit = programs_->Lit(ShadowTaps(ShadowQuality::High));
+    for (bool skinned : {false, true})
+        if (AnySkinned(frame, skinned)) DrawMeshes(frame, skinned);
+}
+
+void GlRenderBackend::DrawMeshes(const RenderFrame& frame, bool skinned) {
+    LitProgram* lit = programs_->Lit(frame.shadows ? ShadowTaps(frame.shadowQuality) : 0, skinned);
+    if (!lit) lit = programs_->Lit(ShadowTaps(ShadowQuality::High), skinned);
     const auto& at = lit->at;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -358,6 +395,7 @@ void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
 
     const Material* bound = nullptr;
     for (const DrawItem& item : frame.items) {
+        if (item.joints.empty() == skinned) continue;
         if (item.material.get() != bound) {
             BindMaterial(*lit, *item.material);
             bound = item.material.get();
@@ -367,6 +405,7 @@ void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform1f(at.shadowStrength, frame.shadows && item.receiveShadows ? frame.shadowStrength : 0.0f);
+        SetJoints(at.joints, item);
         glBindVertexArray(mesh.vertexArray);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -447,14 +486,24 @@ GlRenderBackend::GpuMesh& GlRenderBackend::MeshOnGpu(const std::shared_ptr<Mesh>
             glGenBuffers(1, &gpu.vertexBuffer);
             glGenBuffers(1, &gpu.indexBuffer);
         }
-        // Interleaved position, normal, uv; missing normals or uvs read as zero.
+        // Interleaved position, normal, uv, colour (and joints and weights when
+        // skinned); missing normals or uvs read as zero, missing colours as white.
+        const bool skinned = !cpu.joints.empty() && cpu.joints.size() == cpu.positions.size() &&
+                             cpu.weights.size() == cpu.positions.size();
+        const std::size_t floatsPerVertex = skinned ? 20 : 12;
         std::vector<float> vertices;
-        vertices.reserve(cpu.positions.size() * 8);
+        vertices.reserve(cpu.positions.size() * floatsPerVertex);
         for (std::size_t i = 0; i < cpu.positions.size(); ++i) {
             const glm::vec3 n = i < cpu.normals.size() ? cpu.normals[i] : glm::vec3(0, 1, 0);
             const glm::vec2 uv = i < cpu.uvs.size() ? cpu.uvs[i] : glm::vec2(0.0f);
+            const glm::vec4 c = i < cpu.colors.size() ? cpu.colors[i] : glm::vec4(1.0f);
             vertices.insert(vertices.end(), {cpu.positions[i].x, cpu.positions[i].y, cpu.positions[i].z, n.x, n.y, n.z,
-                                             uv.x, uv.y});
+                                             uv.x, uv.y, c.r, c.g, c.b, c.a});
+            if (skinned) {
+                const glm::vec4 j(cpu.joints[i]);
+                const glm::vec4& w = cpu.weights[i];
+                vertices.insert(vertices.end(), {j.x, j.y, j.z, j.w, w.x, w.y, w.z, w.w});
+            }
         }
         glBindVertexArray(gpu.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
@@ -463,13 +512,23 @@ GlRenderBackend::GpuMesh& GlRenderBackend::MeshOnGpu(const std::shared_ptr<Mesh>
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cpu.indices.size() * sizeof(std::uint32_t)),
                      cpu.indices.data(), GL_STATIC_DRAW);
-        const GLsizei stride = 8 * sizeof(float);
+        const auto stride = static_cast<GLsizei>(floatsPerVertex * sizeof(float));
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(6 * sizeof(float)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(8 * sizeof(float)));
+        for (GLuint attribute : {4u, 5u}) {
+            if (skinned) {
+                glEnableVertexAttribArray(attribute);
+                glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, stride, Offset((attribute == 4 ? 12 : 16) * sizeof(float)));
+            } else {
+                glDisableVertexAttribArray(attribute);
+            }
+        }
         glBindVertexArray(0);
         gpu.indexCount = static_cast<int>(cpu.indices.size());
     });

@@ -45,6 +45,7 @@ private:
     void DrawSky(const RenderFrame& frame);
     void DrawShadowMap(const RenderFrame& frame);
     void DrawMeshes(const RenderFrame& frame);
+    void DrawMeshes(const RenderFrame& frame, bool skinned);
     void DrawBillboards(const RenderFrame& frame);
     void DrawPost();
     void DrawUi(const RenderFrame& frame);

@@ -1,12 +1,31 @@
 #pragma once
+#include <string>
 
 // GLSL ES 3.00 sources, shared by desktop Mesa and Android; GlProgram puts the
 // #version line and a variant's defines before each.
 namespace wt::GlShaders {
 
-inline constexpr const char* kLitVertex = R"(layout(location = 0) in vec3 aPosition;
+// The SKINNED variant of the lit and shadow passes moves each vertex by up to
+// four joints of its skin, by weight; rigid meshes use the variant without.
+inline constexpr const char* kSkinning = R"(
+#if SKINNED
+layout(location = 4) in vec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+uniform mat4 uJoints[48];
+mat4 Skin() {
+    return aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+           aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
+}
+#else
+mat4 Skin() { return mat4(1.0); }
+#endif
+)";
+
+inline const std::string kLitVertex = std::string(kSkinning) + R"(
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
@@ -14,12 +33,15 @@ uniform mat3 uNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColor;
 out vec4 vLightSpace;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 skin = Skin();
+    vec4 world = uModel * skin * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = uNormalMatrix * mat3(skin) * aNormal;
     vUv = aUv;
+    vColor = aColor;
     vLightSpace = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -34,6 +56,7 @@ precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec4 vColor;
 in vec4 vLightSpace;
 uniform sampler2D uMainTexture;
 uniform sampler2DShadow uShadowMap;
@@ -89,7 +112,7 @@ vec3 Surroundings(vec3 direction) {
 }
 
 void main() {
-    vec4 albedo = texture(uMainTexture, vUv) * uColor;
+    vec4 albedo = texture(uMainTexture, vUv) * uColor * vColor;
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = normalize(uCameraPosition - vWorld);
@@ -124,10 +147,11 @@ void main() {
 }
 )";
 
-inline constexpr const char* kShadowVertex = R"(layout(location = 0) in vec3 aPosition;
+inline const std::string kShadowVertex = std::string(kSkinning) + R"(
+layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProjection * uModel * Skin() * vec4(aPosition, 1.0); }
 )";
 
 inline constexpr const char* kShadowFragment = R"(precision mediump float;
