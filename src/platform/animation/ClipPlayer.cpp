@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetCodec.h"
+#include "platform/engine/Reflection.h"
 
 namespace wt {
 
