@@ -14,6 +14,10 @@ public:
     bool visibleOnMap = false;
     Color color{1.0f, 0.8f, 0.1f, 1.0f};
     float size = 14.0f;  // layout units on the minimap
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace wt

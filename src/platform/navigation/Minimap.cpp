@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/EnabledList.h"
 #include "platform/engine/Reflection.h"
 #include "platform/navigation/MapIcon.h"
 #include "platform/navigation/NavigatorPlayer.h"
@@ -13,11 +14,10 @@ namespace wt {
 WT_REGISTER_COMPONENT(Minimap);
 
 namespace {
+// The map redraws every frame, so it reads the enabled lists, not the tree.
 template <class T, class F>
-void ForEachInWorld(const World& world, F&& visit) {
-    for (const Scene& scene : world.scenes())
-        for (GameObject* root : world.RootObjects(scene.handle))
-            for (T* found : root->GetComponentsInChildren<T>()) visit(*found);
+void ForEachInWorld(World& world, F&& visit) {
+    for (T* found : EnabledList<T>::Of(world).live()) visit(*found);
 }
 
 Color Tinted(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }

@@ -9,6 +9,10 @@ namespace wt {
 class NavigatorPlayer : public Component {
 public:
     static void Reflect(TypeBuilder<NavigatorPlayer>&) {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace wt

@@ -1,10 +1,14 @@
 #include "platform/navigation/RoadSurface.h"
 
+#include "platform/engine/EnabledList.h"
 #include "platform/engine/Reflection.h"
 
 namespace wt {
 
 WT_REGISTER_COMPONENT(RoadSurface);
+
+void RoadSurface::OnEnable() { Enlist(*this); }
+void RoadSurface::OnDisable() { Delist(*this); }
 
 void RoadSurface::Reflect(TypeBuilder<RoadSurface>& t) { t.Field("size", &RoadSurface::size); }
 

@@ -17,6 +17,10 @@ public:
     void AppendTop(std::vector<glm::vec3>& vertices, std::vector<int>& triangles) const;
 
     glm::vec3 size{1.0f};
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace wt
