@@ -16,10 +16,10 @@ import washers  # noqa: E402
 
 MODELS = {}
 for module in (vehicles, washers, people, props):
-    for spec in module.ALL:
-        # A prop carries its own build; the others are specs of their module's build.
-        own = getattr(spec, "build", None)
-        MODELS[spec.name] = own if callable(own) else (lambda module=module, spec=spec: module.build(spec))
+    for recipe in module.ALL:
+        # A prop carries its own build; the others are recipes of their module's build.
+        own = getattr(recipe, "build", None)
+        MODELS[recipe.name] = own if callable(own) else (lambda module=module, recipe=recipe: module.build(recipe))
 
 
 def main():

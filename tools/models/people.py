@@ -17,7 +17,7 @@ import kit
 FPS = 24
 
 
-class Spec:
+class Recipe:
     def __init__(self, name, skin, shirt, trousers, hair, shoes="shoe", height=1.0, build=1.0, hair_style="short",
                  cap=None):
         self.name = name
@@ -54,8 +54,8 @@ class FigureMesh:
     """One bmesh built part by part; each part is rigid on one bone and
     carries one colour."""
 
-    def __init__(self, spec):
-        self.spec = spec
+    def __init__(self, recipe):
+        self.recipe = recipe
         self.bm = bmesh.new()
         self.deform = self.bm.verts.layers.deform.verify()
         self.groups = list(BONES)
@@ -101,16 +101,16 @@ class FigureMesh:
         self._finish(made, bone, colour)
 
 
-def figure(spec):
-    m = FigureMesh(spec)
-    b = spec.build
-    shirt, trousers, skin = spec.shirt, spec.trousers, spec.skin
+def figure(recipe):
+    m = FigureMesh(recipe)
+    b = recipe.build
+    shirt, trousers, skin = recipe.shirt, recipe.trousers, recipe.skin
     # Legs and shoes.
     for side, s in (("L", 1), ("R", -1)):
         m.limb("Thigh." + side, trousers, 0.075 * b, (0.1 * s, 0, 0.95), (0.1 * s, 0, 0.48), 0.062 * b)
         m.ball("Shin." + side, trousers, 0.064 * b, (0.1 * s, 0, 0.5))
         m.limb("Shin." + side, trousers, 0.062 * b, (0.1 * s, 0, 0.5), (0.1 * s, 0, 0.1), 0.052 * b)
-        m.cube("Shin." + side, spec.shoes, (0.1, 0.24, 0.08), (0.1 * s, -0.05, 0.04), bevel=0.025)
+        m.cube("Shin." + side, recipe.shoes, (0.1, 0.24, 0.08), (0.1 * s, -0.05, 0.04), bevel=0.025)
     # Hips and torso.
     m.cube("Hips", trousers, (0.34 * b, 0.21 * b, 0.16), (0, 0, 0.95), bevel=0.05)
     m.cube("Spine", shirt, (0.34 * b, 0.21 * b, 0.26), (0, 0, 1.14), bevel=0.06)
@@ -130,7 +130,7 @@ def figure(spec):
         m.ball("Head", skin, 0.025, (0.118 * s, 0, 1.68), scale=(0.5, 1, 1.2), segments=8, rings=6)
     m.ball("Head", skin, 0.022, (0, -0.12, 1.655), scale=(0.8, 1.0, 1.0), segments=8, rings=6)
     m.cube("Head", "shirt_red", (0.05, 0.01, 0.012), (0, -0.112, 1.61))
-    hair(m, spec)
+    hair(m, recipe)
     mesh = bpy.data.meshes.new("Figure")
     m.bm.to_mesh(mesh)
     m.bm.free()
@@ -146,20 +146,20 @@ def figure(spec):
     return obj
 
 
-def hair(m, spec):
-    if spec.hair_style == "short":
-        m.ball("Head", spec.hair, 0.128, (0, 0.012, 1.72), scale=(0.97, 1.0, 0.82), segments=14, rings=10)
-    elif spec.hair_style == "long":
-        m.ball("Head", spec.hair, 0.13, (0, 0.015, 1.71), scale=(1.0, 1.02, 0.88), segments=14, rings=10)
-        m.cube("Chest", spec.hair, (0.22, 0.06, 0.26), (0, 0.09, 1.56), bevel=0.03)
-    elif spec.hair_style == "bald":
-        m.ball("Head", spec.hair, 0.124, (0, 0.03, 1.68), scale=(1.0, 0.9, 0.7), segments=14, rings=10)
-    if spec.cap:
-        m.ball("Head", spec.cap, 0.13, (0, 0.0, 1.75), scale=(1.0, 1.0, 0.6), segments=14, rings=8)
-        m.cube("Head", spec.cap, (0.2, 0.12, 0.02), (0, -0.13, 1.76), bevel=0.008)
+def hair(m, recipe):
+    if recipe.hair_style == "short":
+        m.ball("Head", recipe.hair, 0.128, (0, 0.012, 1.72), scale=(0.97, 1.0, 0.82), segments=14, rings=10)
+    elif recipe.hair_style == "long":
+        m.ball("Head", recipe.hair, 0.13, (0, 0.015, 1.71), scale=(1.0, 1.02, 0.88), segments=14, rings=10)
+        m.cube("Chest", recipe.hair, (0.22, 0.06, 0.26), (0, 0.09, 1.56), bevel=0.03)
+    elif recipe.hair_style == "bald":
+        m.ball("Head", recipe.hair, 0.124, (0, 0.03, 1.68), scale=(1.0, 0.9, 0.7), segments=14, rings=10)
+    if recipe.cap:
+        m.ball("Head", recipe.cap, 0.13, (0, 0.0, 1.75), scale=(1.0, 1.0, 0.6), segments=14, rings=8)
+        m.cube("Head", recipe.cap, (0.2, 0.12, 0.02), (0, -0.13, 1.76), bevel=0.008)
 
 
-def armature(spec):
+def armature(recipe):
     data = bpy.data.armatures.new("Rig")
     rig = kit.link(bpy.data.objects.new("Rig", data))
     kit.activate(rig)
@@ -261,9 +261,9 @@ def sitting(t):
     }
 
 
-def build(spec):
-    rig = armature(spec)
-    body = figure(spec)
+def build(recipe):
+    rig = armature(recipe)
+    body = figure(recipe)
     body.parent = rig
     mod = body.modifiers.new("Skin", "ARMATURE")
     mod.object = rig
@@ -272,13 +272,13 @@ def build(spec):
     clip(rig, "Walking", 24, walking)
     clip(rig, "Talking", 48, talking)
     clip(rig, "Sitting", 24, sitting)
-    rig.scale = (spec.height, spec.height, spec.height)
+    rig.scale = (recipe.height, recipe.height, recipe.height)
     return rig
 
 
-CASUAL = Spec("PersonCasual", "skin_light", "shirt_red", "denim", "hair_dark")
-WORKER = Spec("PersonWorker", "skin_mid", "shirt_green", "khaki", "hair_dark", build=1.1, cap="orange")
-ELDER = Spec("PersonElder", "skin_light", "shirt_white", "trim", "chrome", height=0.96, build=1.15, hair_style="bald")
-YOUTH = Spec("PersonYouth", "skin_dark", "purple", "denim", "hair_blond", height=0.95, build=0.9, hair_style="long")
+CASUAL = Recipe("PersonCasual", "skin_light", "shirt_red", "denim", "hair_dark")
+WORKER = Recipe("PersonWorker", "skin_mid", "shirt_green", "khaki", "hair_dark", build=1.1, cap="orange")
+ELDER = Recipe("PersonElder", "skin_light", "shirt_white", "trim", "chrome", height=0.96, build=1.15, hair_style="bald")
+YOUTH = Recipe("PersonYouth", "skin_dark", "purple", "denim", "hair_blond", height=0.95, build=0.9, hair_style="long")
 
 ALL = [CASUAL, WORKER, ELDER, YOUTH]

@@ -13,7 +13,7 @@ from mathutils import Vector
 import kit
 
 
-class Spec:
+class Recipe:
     def __init__(self, name, colour, width, body, cabin, bonnet, roof, door, wheel_radius, axles, track,
                  cabin_width=None, cabin_taper=0.86, bed=None, pillars=(), cargo=None):
         self.name = name
@@ -47,60 +47,60 @@ def top_height(outline, forward):
     return best
 
 
-def wheel_arches(body, spec):
-    for i, f in enumerate(spec.axles):
-        cutter = kit.cylinder("Arch %d" % i, spec.wheel_radius + 0.07, spec.width + 0.4, segments=20, axis="X",
-                              center=(0, -f, spec.wheel_radius))
+def wheel_arches(body, recipe):
+    for i, f in enumerate(recipe.axles):
+        cutter = kit.cylinder("Arch %d" % i, recipe.wheel_radius + 0.07, recipe.width + 0.4, segments=20, axis="X",
+                              center=(0, -f, recipe.wheel_radius))
         kit.subtract(body, cutter)
 
 
-def bonnet(spec, parent):
-    rear, front = spec.bonnet
+def bonnet(recipe, parent):
+    rear, front = recipe.bonnet
     steps = 4
     top = []
     for s in range(steps + 1):
         f = rear + (front - rear) * s / steps
-        top.append((f, top_height(spec.body, f) + 0.025))
+        top.append((f, top_height(recipe.body, f) + 0.025))
     outline = list(reversed(top)) + [(f, z - 0.06) for f, z in top]
-    obj = kit.profile("Bonnet", outline, spec.width - 0.16, kit.paint(spec.colour), parent, round_by=0.02)
+    obj = kit.profile("Bonnet", outline, recipe.width - 0.16, kit.paint(recipe.colour), parent, round_by=0.02)
     kit.drop_faces(obj, kit.facing_down)
     kit.unwrap(obj)
     return obj
 
 
-def roof(spec, parent):
+def roof(recipe, parent):
     """The roof panel with the pillars between the windows: one washable part."""
-    rear, front, height = spec.roof
+    rear, front, height = recipe.roof
     outline = [(front, height - 0.03), (front - 0.06, height + 0.025), (rear + 0.06, height + 0.025),
                (rear, height - 0.03)]
-    panel = kit.profile_bmesh(outline, spec.cabin_width * spec.cabin_taper + 0.02)
-    obj = kit.object_from_bmesh("Roof", kit.merge([panel] + pillars(spec)), kit.paint(spec.colour), parent)
+    panel = kit.profile_bmesh(outline, recipe.cabin_width * recipe.cabin_taper + 0.02)
+    obj = kit.object_from_bmesh("Roof", kit.merge([panel] + pillars(recipe)), kit.paint(recipe.colour), parent)
     kit.bevel(obj, 0.02, 2)
     kit.drop_faces(obj, kit.facing_down)
     kit.unwrap(obj)
     return obj
 
 
-def pillars(spec):
+def pillars(recipe):
     """Posts between the windows, following the cabin's slope and taper."""
-    bottom = min(z for _, z in spec.cabin)
+    bottom = min(z for _, z in recipe.cabin)
     parts = []
-    for rear, front in spec.pillars:
-        outline = [(rear, bottom), (front, bottom), (front, top_height(spec.cabin, front)),
-                   (rear, top_height(spec.cabin, rear))]
-        parts.append(kit.profile_bmesh(outline, spec.cabin_width + 0.03, spec.cabin_taper, bottom + 0.02))
+    for rear, front in recipe.pillars:
+        outline = [(rear, bottom), (front, bottom), (front, top_height(recipe.cabin, front)),
+                   (rear, top_height(recipe.cabin, rear))]
+        parts.append(kit.profile_bmesh(outline, recipe.cabin_width + 0.03, recipe.cabin_taper, bottom + 0.02))
     return parts
 
 
-def door(spec, side, parent):
-    rear, front, bottom, top = spec.door
+def door(recipe, side, parent):
+    rear, front, bottom, top = recipe.door
     name = "Left door" if side > 0 else "Right door"
     depth = 0.05
     bm = kit.box_bmesh((depth, front - rear, top - bottom), (0, -(rear + front) / 2, (bottom + top) / 2))
     handle = kit.box_bmesh((0.03, 0.16, 0.04), (side * depth / 2, -(rear + 0.22), top - 0.1))
     mesh = kit.merge([bm, handle])
-    obj = kit.object_from_bmesh(name, mesh, kit.paint(spec.colour), parent)
-    obj.location = (side * (spec.width / 2 - depth / 2 + 0.015), 0, 0)
+    obj = kit.object_from_bmesh(name, mesh, kit.paint(recipe.colour), parent)
+    obj.location = (side * (recipe.width / 2 - depth / 2 + 0.015), 0, 0)
     kit.bevel(obj, 0.018, 2)
     kit.drop_faces(obj, lambda n, c: n.x * side < -0.5 or n.z < -0.5)  # inside the body
     kit.unwrap(obj)
@@ -127,10 +127,10 @@ def tyre_bmesh(radius, width, outward):
     return bm
 
 
-def wheel(spec, name, forward, side, parent):
-    r = spec.wheel_radius
+def wheel(recipe, name, forward, side, parent):
+    r = recipe.wheel_radius
     tyre = kit.object_from_bmesh(name, tyre_bmesh(r, 0.24, side), kit.material("Tyre", "tyre", roughness=0.9),
-                                 parent, location=(side * spec.track / 2, -forward, r), smooth_angle=50)
+                                 parent, location=(side * recipe.track / 2, -forward, r), smooth_angle=50)
     kit.unwrap(tyre)
     rim = kit.cylinder(name.replace("wheel", "rim"), r * 0.64, 0.22, segments=12, axis="X",
                        mat=kit.material("Rim", "rim", metallic=0.8, roughness=0.3), parent=tyre)
@@ -141,12 +141,12 @@ def wheel(spec, name, forward, side, parent):
     return tyre
 
 
-def lights(spec, parent):
-    front = max(f for f, _ in spec.body)
-    rear = min(f for f, _ in spec.body)
-    head_z = top_height(spec.body, front - 0.05) - 0.12
-    tail_z = top_height(spec.body, rear + 0.05) - 0.14
-    half = spec.width / 2 - 0.28
+def lights(recipe, parent):
+    front = max(f for f, _ in recipe.body)
+    rear = min(f for f, _ in recipe.body)
+    head_z = top_height(recipe.body, front - 0.05) - 0.12
+    tail_z = top_height(recipe.body, rear + 0.05) - 0.14
+    half = recipe.width / 2 - 0.28
     head = []
     tail = []
     for side in (1, -1):
@@ -159,74 +159,74 @@ def lights(spec, parent):
                               parent)
     kit.bevel(t, 0.02, 2)
     bumper_z = 0.36
-    bumpers = [kit.box_bmesh((spec.width + 0.04, 0.14, 0.16), (0, -front + 0.02, bumper_z)),
-               kit.box_bmesh((spec.width + 0.04, 0.14, 0.16), (0, -rear - 0.02, bumper_z))]
+    bumpers = [kit.box_bmesh((recipe.width + 0.04, 0.14, 0.16), (0, -front + 0.02, bumper_z)),
+               kit.box_bmesh((recipe.width + 0.04, 0.14, 0.16), (0, -rear - 0.02, bumper_z))]
     b = kit.object_from_bmesh("Bumpers", kit.merge(bumpers), kit.material("Trim", "trim", roughness=0.7), parent)
     kit.bevel(b, 0.05, 2)
 
 
-def grille(spec, parent):
-    front = max(f for f, _ in spec.body)
-    z = top_height(spec.body, front - 0.05) - 0.14
-    obj = kit.box("Grille", (spec.width * 0.42, 0.06, 0.14), (0, -front + 0.01, z),
+def grille(recipe, parent):
+    front = max(f for f, _ in recipe.body)
+    z = top_height(recipe.body, front - 0.05) - 0.14
+    obj = kit.box("Grille", (recipe.width * 0.42, 0.06, 0.14), (0, -front + 0.01, z),
                   kit.material("Trim", "trim", roughness=0.7), parent, round_by=0.02)
     return obj
 
 
-def body(spec):
-    obj = kit.profile("Body", spec.body, spec.width, kit.paint(spec.colour), taper_top=0.95,
-                      taper_from=min(z for _, z in spec.body) + 0.3)
+def body(recipe):
+    obj = kit.profile("Body", recipe.body, recipe.width, kit.paint(recipe.colour), taper_top=0.95,
+                      taper_from=min(z for _, z in recipe.body) + 0.3)
     kit.bevel(obj, 0.07, 3, angle=30)
-    wheel_arches(obj, spec)
-    if spec.bed:
-        rear, front, floor = spec.bed
-        top = max(z for _, z in spec.body)
-        cutter = kit.box("Bed", (spec.width - 0.16, front - rear, top), (0, -(rear + front) / 2, floor + top / 2))
+    wheel_arches(obj, recipe)
+    if recipe.bed:
+        rear, front, floor = recipe.bed
+        top = max(z for _, z in recipe.body)
+        cutter = kit.box("Bed", (recipe.width - 0.16, front - rear, top), (0, -(rear + front) / 2, floor + top / 2))
         kit.subtract(obj, cutter)
     kit.drop_faces(obj, kit.facing_down)
     kit.unwrap(obj, margin=0.02)
     return obj
 
 
-def windows(spec, parent):
-    obj = kit.profile("Windows", spec.cabin, spec.cabin_width, kit.material("Glass", "glass", metallic=0.2,
+def windows(recipe, parent):
+    obj = kit.profile("Windows", recipe.cabin, recipe.cabin_width, kit.material("Glass", "glass", metallic=0.2,
                                                                             roughness=0.08),
-                      parent, taper_top=spec.cabin_taper, taper_from=min(z for _, z in spec.cabin) + 0.02)
+                      parent, taper_top=recipe.cabin_taper, taper_from=min(z for _, z in recipe.cabin) + 0.02)
     kit.bevel(obj, 0.05, 2, angle=30)
     kit.drop_faces(obj, kit.facing_down)
     kit.unwrap(obj)
     return obj
 
 
-def cargo_box(spec):
-    rear, front, top = spec.cargo
-    bottom = top_height(spec.body, (rear + front) / 2) - 0.02
-    obj = kit.box("Cargo box", (spec.width + 0.1, front - rear, top - bottom), (0, -(rear + front) / 2, (top + bottom) / 2),
+def cargo_box(recipe):
+    rear, front, top = recipe.cargo
+    bottom = top_height(recipe.body, (rear + front) / 2) - 0.02
+    obj = kit.box("Cargo box", (recipe.width + 0.1, front - rear, top - bottom), (0, -(rear + front) / 2, (top + bottom) / 2),
                   kit.paint("white"), None, round_by=0.05)
     kit.drop_faces(obj, kit.facing_down)
     kit.unwrap(obj)
 
 
-def build(spec):
-    b = body(spec)
-    if spec.cargo:
-        cargo_box(spec)
-    bonnet(spec, None)
-    roof(spec, None)
-    windows(spec, None)
+def build(recipe):
+    b = body(recipe)
+    if recipe.cargo:
+        cargo_box(recipe)
+    bonnet(recipe, None)
+    roof(recipe, None)
+    windows(recipe, None)
     for side in (1, -1):
-        door(spec, side, None)
-    rear, front = spec.axles
-    wheel(spec, "Front left wheel", front, 1, None)
-    wheel(spec, "Front right wheel", front, -1, None)
-    wheel(spec, "Rear left wheel", rear, 1, None)
-    wheel(spec, "Rear right wheel", rear, -1, None)
-    lights(spec, None)
-    grille(spec, None)
+        door(recipe, side, None)
+    rear, front = recipe.axles
+    wheel(recipe, "Front left wheel", front, 1, None)
+    wheel(recipe, "Front right wheel", front, -1, None)
+    wheel(recipe, "Rear left wheel", rear, 1, None)
+    wheel(recipe, "Rear right wheel", rear, -1, None)
+    lights(recipe, None)
+    grille(recipe, None)
     return b
 
 
-HATCHBACK = Spec(
+HATCHBACK = Recipe(
     name="Hatchback", colour="red", width=1.78,
     body=[(-1.9, 0.24), (1.86, 0.24), (1.98, 0.4), (1.96, 0.66), (1.8, 0.76), (0.95, 0.9), (-1.72, 0.94),
           (-1.92, 0.86)],
@@ -234,7 +234,7 @@ HATCHBACK = Spec(
     bonnet=(1.02, 1.78), roof=(-1.34, 0.16, 1.45), door=(-0.6, 0.86, 0.34, 0.9),
     wheel_radius=0.34, axles=(-1.3, 1.32), track=1.56, pillars=[(-0.66, -0.54)])
 
-SEDAN = Spec(
+SEDAN = Recipe(
     name="Sedan", colour="blue", width=1.82,
     body=[(-2.25, 0.26), (2.2, 0.26), (2.32, 0.42), (2.3, 0.64), (2.1, 0.74), (1.05, 0.86), (-1.5, 0.9),
           (-2.2, 0.88), (-2.3, 0.66)],
@@ -242,7 +242,7 @@ SEDAN = Spec(
     bonnet=(1.12, 2.08), roof=(-0.8, 0.3, 1.41), door=(-0.75, 0.95, 0.34, 0.86),
     wheel_radius=0.34, axles=(-1.45, 1.5), track=1.58)
 
-PICKUP = Spec(
+PICKUP = Recipe(
     name="Pickup", colour="orange", width=1.92,
     body=[(-2.5, 0.4), (2.38, 0.4), (2.5, 0.58), (2.48, 0.9), (2.25, 1.04), (1.25, 1.1), (-2.45, 1.12),
           (-2.52, 0.9)],
@@ -250,7 +250,7 @@ PICKUP = Spec(
     bonnet=(1.32, 2.22), roof=(-0.52, 0.58, 1.73), door=(-0.5, 1.15, 0.52, 1.1),
     wheel_radius=0.44, axles=(-1.65, 1.6), track=1.68, cabin_taper=0.92, bed=(-2.4, -0.7, 0.72))
 
-VAN = Spec(
+VAN = Recipe(
     name="Van", colour="white", width=1.96,
     body=[(-2.45, 0.3), (2.3, 0.3), (2.45, 0.5), (2.42, 0.82), (2.15, 1.0), (1.55, 1.12), (-2.4, 1.12),
           (-2.48, 0.9)],
@@ -258,7 +258,7 @@ VAN = Spec(
     bonnet=(1.58, 2.12), roof=(-2.25, 0.65, 2.11), door=(0.05, 1.5, 0.4, 1.12),
     wheel_radius=0.37, axles=(-1.55, 1.6), track=1.72, cabin_taper=0.94)
 
-SPORTS = Spec(
+SPORTS = Recipe(
     name="SportsCar", colour="yellow", width=1.9,
     body=[(-2.1, 0.2), (2.05, 0.2), (2.22, 0.32), (2.15, 0.48), (1.5, 0.66), (0.7, 0.76), (-1.6, 0.8),
           (-2.12, 0.74), (-2.18, 0.5)],
@@ -266,7 +266,7 @@ SPORTS = Spec(
     bonnet=(0.8, 1.95), roof=(-0.7, 0.0, 1.13), door=(-0.55, 0.7, 0.28, 0.78),
     wheel_radius=0.33, axles=(-1.35, 1.4), track=1.62, cabin_taper=0.8)
 
-SUV = Spec(
+SUV = Recipe(
     name="SUV", colour="green", width=1.95,
     body=[(-2.3, 0.38), (2.22, 0.38), (2.36, 0.56), (2.34, 0.9), (2.1, 1.04), (1.15, 1.12), (-2.22, 1.16),
           (-2.36, 1.02)],
@@ -274,7 +274,7 @@ SUV = Spec(
     bonnet=(1.22, 2.05), roof=(-1.95, 0.38, 1.81), door=(-0.75, 1.05, 0.5, 1.14),
     wheel_radius=0.42, axles=(-1.5, 1.48), track=1.7, cabin_taper=0.9)
 
-TRUCK = Spec(
+TRUCK = Recipe(
     name="Truck", colour="blue", width=2.2,
     body=[(-3.6, 0.5), (3.1, 0.5), (3.22, 0.7), (3.2, 1.2), (3.0, 1.3), (1.9, 1.32), (-3.6, 1.32)],
     cabin=[(1.6, 1.28), (3.0, 1.28), (2.85, 2.3), (2.55, 2.5), (1.6, 2.5)],
