@@ -41,7 +41,10 @@ protected:
         return all;
     }
 
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "washtown-models";
+    // One folder per test: ctest runs the tests of this fixture side by side.
+    const std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) /
+        ("washtown-models-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(ModelScenes, AModelBuildsItsNodesAndSceneDataReachesItsParts) {
