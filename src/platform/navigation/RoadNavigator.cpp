@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/EnabledList.h"
 #include "platform/engine/Reflection.h"
 #include "platform/navigation/NavigatorPlayer.h"
 #include "platform/navigation/RoadSurface.h"
@@ -63,12 +64,8 @@ void RoadNavigator::Start() {
 }
 
 NavigatorPlayer* RoadNavigator::FindPlayer() {
-    if (!player_) {
-        World& world = gameObject().world();
-        for (const Scene& scene : world.scenes())
-            for (GameObject* root : world.RootObjects(scene.handle))
-                if (NavigatorPlayer* found = root->GetComponentInChildren<NavigatorPlayer>()) player_ = found;
-    }
+    // Asked every frame until a player appears, so it reads the enabled list, not the tree.
+    if (!player_) player_ = EnabledList<NavigatorPlayer>::Of(gameObject().world()).live().front();
     return player_.get();
 }
 
