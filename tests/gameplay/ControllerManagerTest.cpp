@@ -4,8 +4,11 @@
 #include "missions/Mission.h"
 #include "platform/paint/ShowerMode.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "support/HeadlessWorld.h"
+#include "ui/level/TaskStatusUI.h"
 
 namespace washtown::testing {
 namespace {
@@ -16,14 +19,20 @@ protected:
     ControllerControls() {
         fire = &world.CreateObject("Toggle_Fire").AddComponent<wt::Toggle>();
         flip = &world.CreateObject("Button_FlipShower").AddComponent<wt::Button>();
+        wt::GameObject& panel = world.CreateObject("Task status");
+        status = &panel.AddComponent<TaskStatusUI>();
+        status->image_TaskProgressFill = &world.CreateObject("Fill", &panel.transform()).AddComponent<wt::Image>();
+        status->text_TMPro_TaskProgress = &world.CreateObject("Percent", &panel.transform()).AddComponent<wt::Text>();
         manager = &world.CreateObject("[Controller Manager]").AddComponent<ControllerManager>();
-        manager->toggle_Fire = fire;
-        manager->button_FlipShower = flip;
-        Frames(1);
+        manager->ui.toggle_Fire = fire;
+        manager->ui.button_FlipShower = flip;
+        manager->ui.taskStatusUI = status;
+        Frames(2);  // the manager wires its controls over its first two frames
     }
 
     wt::Toggle* fire = nullptr;
     wt::Button* flip = nullptr;
+    TaskStatusUI* status = nullptr;
     ControllerManager* manager = nullptr;
 };
 
@@ -33,7 +42,7 @@ TEST_F(ControllerControls, ReachTheManagerWhileItLivesAndNothingAfterIt) {
     EXPECT_TRUE(manager->toggleFire);
     EXPECT_EQ(wt::PaintSettings::showerMode(), wt::ShowerMode::Vertical);
     Mission::ProgressReported().Invoke(0.4f);
-    EXPECT_FLOAT_EQ(manager->taskProgress, 0.4f);
+    EXPECT_EQ(status->text_TMPro_TaskProgress->text, "40%");
 
     world.Destroy(manager->gameObject());
     Frames(1);
@@ -41,6 +50,7 @@ TEST_F(ControllerControls, ReachTheManagerWhileItLivesAndNothingAfterIt) {
     flip->Press();
     Mission::ProgressReported().Invoke(0.9f);
     EXPECT_EQ(wt::PaintSettings::showerMode(), wt::ShowerMode::Vertical) << "no flip from a manager that is gone";
+    EXPECT_EQ(status->text_TMPro_TaskProgress->text, "40%");
     EXPECT_EQ(Mission::ProgressReported().listenerCount(), 0);
 }
 
