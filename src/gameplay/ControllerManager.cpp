@@ -83,25 +83,28 @@ void ControllerManager::WireVehicle() {
     if (!vehicle) return;
     if (!activeVehicleController) activeVehicleController = vehicle->rccCarControl;
     if (wt::EnterExitVehicle* side = vehicle->BcgEnterExitVehicle(); side && rccCamera) side->vehicleCamera = rccCamera;
-    vehicle->events.onPlayerEnterTrigger.AddListener([this] { SetButtonShown(button_EnterVehicle, true); });
-    vehicle->events.onPlayerExitTrigger.AddListener([this] { SetButtonShown(button_EnterVehicle, false); });
+    // Vehicle and buttons outlive the manager: each listener goes with it.
+    vehicleListeners_.clear();
+    auto hold = [this](wt::Connection connection) { vehicleListeners_.emplace_back(std::move(connection)); };
+    hold(vehicle->events.onPlayerEnterTrigger.AddListener([this] { SetButtonShown(button_EnterVehicle, true); }));
+    hold(vehicle->events.onPlayerExitTrigger.AddListener([this] { SetButtonShown(button_EnterVehicle, false); }));
     if (button_EnterVehicle)
-        button_EnterVehicle->onClick.AddListener([this] {
+        hold(button_EnterVehicle->onClick.AddListener([this] {
             if (activePlayerVehicle) activePlayerVehicle->EnterVehicle();
             SetButtonShown(button_EnterVehicle, false);
-        });
+        }));
     if (button_ExitVehicle)
-        button_ExitVehicle->onClick.AddListener([this] {
+        hold(button_ExitVehicle->onClick.AddListener([this] {
             if (activePlayerVehicle) activePlayerVehicle->ExitVehicle();
-        });
-    events.onPlayerGetsInVehicle.AddListener([this] {
+        }));
+    hold(events.onPlayerGetsInVehicle.AddListener([this] {
         SetActiveControls(false);
         SetButtonShown(button_ExitVehicle, true);
-    });
-    events.onPlayerGetsOutVehicle.AddListener([this](bool enableControls) {
+    }));
+    hold(events.onPlayerGetsOutVehicle.AddListener([this](bool enableControls) {
         SetActiveControls(enableControls);
         SetButtonShown(button_ExitVehicle, false);
-    });
+    }));
 }
 
 void ControllerManager::SetActiveControls(bool setActive) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "data/Enums.h"
 #include "platform/engine/Engine.h"
 #include "platform/paint/ShowerMode.h"
@@ -94,6 +96,7 @@ private:
     wt::ScopedConnection progressListener_;
     wt::ScopedConnection fireListener_;
     wt::ScopedConnection flipListener_;
+    std::vector<wt::ScopedConnection> vehicleListeners_;
 };
 
 }  // namespace washtown

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/VehicleEnterExit.h"
 #include "gameplay/ControllerManager.h"
 #include "missions/Mission.h"
 #include "platform/paint/ShowerMode.h"
@@ -19,11 +20,20 @@ protected:
         manager = &world.CreateObject("[Controller Manager]").AddComponent<ControllerManager>();
         manager->toggle_Fire = fire;
         manager->button_FlipShower = flip;
+        enter = &world.CreateObject("Button_EnterVehicle").AddComponent<wt::Button>();
+        exit = &world.CreateObject("Button_ExitVehicle").AddComponent<wt::Button>();
+        vehicle = &world.CreateObject("Car").AddComponent<VehicleEnterExit>();
+        manager->button_EnterVehicle = enter;
+        manager->button_ExitVehicle = exit;
+        manager->activePlayerVehicle = vehicle;
         Frames(1);
     }
 
     wt::Toggle* fire = nullptr;
     wt::Button* flip = nullptr;
+    wt::Button* enter = nullptr;
+    wt::Button* exit = nullptr;
+    VehicleEnterExit* vehicle = nullptr;
     ControllerManager* manager = nullptr;
 };
 
@@ -42,6 +52,24 @@ TEST_F(ControllerControls, ReachTheManagerWhileItLivesAndNothingAfterIt) {
     Mission::ProgressReported().Invoke(0.9f);
     EXPECT_EQ(wt::PaintSettings::showerMode(), wt::ShowerMode::Vertical) << "no flip from a manager that is gone";
     EXPECT_EQ(Mission::ProgressReported().listenerCount(), 0);
+}
+
+TEST_F(ControllerControls, VehicleButtonsAndDoorForgetTheManagerWhenItGoes) {
+    vehicle->events.onPlayerEnterTrigger.Invoke();
+    EXPECT_TRUE(enter->gameObject().activeSelf()) << "the enter button shows at the door";
+    enter->Press();
+    EXPECT_FALSE(enter->gameObject().activeSelf());
+
+    world.Destroy(manager->gameObject());
+    Frames(1);
+    vehicle->events.onPlayerEnterTrigger.Invoke();
+    vehicle->events.onPlayerExitTrigger.Invoke();
+    enter->Press();
+    exit->Press();
+    EXPECT_EQ(vehicle->events.onPlayerEnterTrigger.listenerCount(), 0);
+    EXPECT_EQ(vehicle->events.onPlayerExitTrigger.listenerCount(), 0);
+    EXPECT_EQ(enter->onClick.listenerCount(), 0);
+    EXPECT_EQ(exit->onClick.listenerCount(), 0);
 }
 
 }  // namespace
