@@ -11,6 +11,7 @@
 #include "bot/WashBot.h"
 #include "missions/TaskHandler.h"
 #include "platform/engine/DataDirectory.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/Renderer.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     wt::PrefsStore::OpenDefault();
     if (options.development) wt::Application::SetDevelopmentBuild(true);
     if (options.seed) wt::Random::InitState(*options.seed);
+    if (options.clock) wt::DeviceClock::Set(*options.clock, true);
     const int status = RunGame(options);
     // One last try for progress the disk refused during play.
     if (!wt::PrefsStore::SaveUnsaved()) wt::Log::Error("Saved progress of this run could not be written and is lost");

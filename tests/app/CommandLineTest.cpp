@@ -19,7 +19,8 @@ TEST(CommandLine, HeadlessRunsTheRequestedFrames) {
 
 TEST(CommandLine, UnknownOrIncompleteFlagsGetUsageAndExitTwo) {
     for (const char* arguments : {"--bogus", "--frames", "--frames x", "--data-dir", "--shadows", "--shadows soft",
-                                  "--render-scale", "--render-scale 0.1", "--render-scale 2", "--render-scale half"}) {
+                                  "--render-scale", "--render-scale 0.1", "--render-scale 2", "--render-scale half",
+                                  "--clock", "--clock tomorrow", "--clock 2026-02-30T10:00"}) {
         const ExecutableRun run = RunExecutable(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("usage: washtown"), std::string::npos) << run.output;
