@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/VehicleEnterExit.h"
 #include "gameplay/ControllerManager.h"
 #include "missions/Mission.h"
 #include "platform/paint/ShowerMode.h"
@@ -27,12 +28,21 @@ protected:
         manager->ui.toggle_Fire = fire;
         manager->ui.button_FlipShower = flip;
         manager->ui.taskStatusUI = status;
+        enter = &world.CreateObject("Button_EnterVehicle").AddComponent<wt::Button>();
+        exit = &world.CreateObject("Button_ExitVehicle").AddComponent<wt::Button>();
+        vehicle = &world.CreateObject("Car").AddComponent<VehicleEnterExit>();
+        manager->ui.button_EnterVehicle = enter;
+        manager->ui.button_ExitVehicle = exit;
+        manager->activePlayerVehicle = vehicle;
         Frames(2);  // the manager wires its controls over its first two frames
     }
 
     wt::Toggle* fire = nullptr;
     wt::Button* flip = nullptr;
     TaskStatusUI* status = nullptr;
+    wt::Button* enter = nullptr;
+    wt::Button* exit = nullptr;
+    VehicleEnterExit* vehicle = nullptr;
     ControllerManager* manager = nullptr;
 };
 
@@ -56,3 +66,22 @@ TEST_F(ControllerControls, ReachTheManagerWhileItLivesAndNothingAfterIt) {
 
 }  // namespace
 }  // namespace washtown::testing
+
+TEST_F(ControllerControls, VehicleButtonsAndDoorForgetTheManagerWhenItGoes) {
+    vehicle->events.onPlayerEnterTrigger.Invoke();
+    EXPECT_TRUE(enter->gameObject().activeSelf()) << "the enter button shows at the door";
+    enter->Press();
+    EXPECT_FALSE(enter->gameObject().activeSelf());
+
+    world.Destroy(manager->gameObject());
+    Frames(1);
+    vehicle->events.onPlayerEnterTrigger.Invoke();
+    vehicle->events.onPlayerExitTrigger.Invoke();
+    enter->Press();
+    exit->Press();
+    EXPECT_EQ(vehicle->events.onPlayerEnterTrigger.listenerCount(), 0);
+    EXPECT_EQ(vehicle->events.onPlayerExitTrigger.listenerCount(), 0);
+    EXPECT_EQ(enter->onClick.listenerCount(), 0);
+    EXPECT_EQ(exit->onClick.listenerCount(), 0);
+}
+
