@@ -108,6 +108,7 @@ def main():
         "Button": (300, 96, 30, 0.22),         # buttons about 450 x 144
         "DayCell": (180, 230, 22, 0.12),       # calendar days 180 x 230
         "Bar": (400, 24, 12, 0.0),             # loading bar 1000 x 60
+        "Round": (96, 96, 48, 0.18),           # round icon buttons
     }
     for name, (w, h, radius, sheen) in sprites.items():
         write_png(folder / f"{name}.png", w, h, rounded(w, h, radius, sheen))
