@@ -115,9 +115,9 @@ def button(doc, parent, name, label, position, size, color, label_color=WHITE, l
     return b
 
 
-def focus_frame(doc, parent):
-    """Moved onto the focused button by its navigator: a light ring around it."""
-    return doc.add("Focus", parent, [stretch(-14), image(GOLD, "FocusRing.png", raycast=False)])
+# Navigator layers: the dialogs of these screens sit over the menu's panels.
+DIALOG_LAYER = 10
+POPUP_LAYER = 11
 
 
 def logo(doc, parent, position, size):
@@ -179,8 +179,9 @@ def startup_scene():
     decline = button(doc, choices, "Decline", "No, show general ads", (0, 65), (640, 100), "#dfe6ee", INK, 38)
     privacy = doc.add("Privacy policy", choices, [rect((0, 150), (520, 64)), image("#00000000"), component("Button")])
     doc.add("Label", privacy, [stretch(), text("Read the privacy policy", 32, SKY, bold=False)])
-    frame = focus_frame(doc, choices)
-    doc.objects[choices - 1]["components"].append(component("ButtonNavigator", columns=1, focusFrame={"ref": frame}))
+    # A consent question has no way back: it waits for an answer.
+    doc.objects[choices - 1]["components"].append(
+        component("ButtonNavigator", layer=DIALOG_LAYER, firstSelected={"ref": accept}))
 
     doc.objects[start - 1]["components"] = [component(
         "Loading", loadingDelay=2.0, GDPR_Popup={"ref": popup}, loading={"ref": splash})]
@@ -237,7 +238,6 @@ def daily_rewards_window():
                                        ("Reset", "Reset"), ("Reload scene", "Reload"))):
         debug_buttons[name] = button(doc, debug, name, label, (-480 + i * 320, 0), (280, 70), "#5b6b7c",
                                      label_size=30)
-    frame = focus_frame(doc, controls)
 
     # Under the reward popup, so its card stays readable while they fly.
     coins = doc.add("Flying coins", root, [rect(size=(300, 300))], active=False)
@@ -256,11 +256,10 @@ def daily_rewards_window():
     won = doc.add("Reward text", card, [rect((0, 430), (900, 70), anchor=(0.5, 0)), text("", 48, INK)])
     collect_row = doc.add("Collect row", card, [rect((0, -50), (600, 130), anchor=(0.5, 1), pivot=(0.5, 1))])
     collect = button(doc, collect_row, "Collect", "Collect", (0, 0), (520, 120), GREEN, label_size=50)
-    collect_focus = focus_frame(doc, collect_row)
     doc.objects[collect_row - 1]["components"].append(
-        component("ButtonNavigator", focusFrame={"ref": collect_focus}))
-    doc.objects[controls - 1]["components"].append(
-        component("ButtonNavigator", columns=1, focusFrame={"ref": frame}, yieldTo=[{"ref": popup}]))
+        component("ButtonNavigator", layer=POPUP_LAYER, firstSelected={"ref": collect}, backButton={"ref": collect}))
+    doc.objects[panel - 1]["components"].append(
+        component("ButtonNavigator", layer=DIALOG_LAYER, firstSelected={"ref": claim}, backButton={"ref": close_x}))
 
     # Where the coins fly when no scene names its balance: the top right corner.
     target = doc.add("Coin target", root, [rect((-220, 70), (80, 80), anchor=(1, 0))])

@@ -54,15 +54,6 @@ def rounded(width, height, radius, sheen):
     return render(width, height, shade)
 
 
-def ring(width, height, radius, thickness):
-    """A white rounded outline: the focus mark around a button."""
-    def shade(x, y):
-        d = rounded_box_distance(x, y, width, height, radius)
-        alpha = clamp(0.5 - d) * clamp(0.5 + d + thickness)
-        return 1.0, 1.0, 1.0, alpha
-    return render(width, height, shade)
-
-
 def coin(size):
     centre = size / 2
 
@@ -112,7 +103,6 @@ def main():
     }
     for name, (w, h, radius, sheen) in sprites.items():
         write_png(folder / f"{name}.png", w, h, rounded(w, h, radius, sheen))
-    write_png(folder / "FocusRing.png", 320, 116, ring(320, 116, 40, 7))  # around a Button, 10 units out
     write_png(folder / "Coin.png", 96, 96, coin(96))
     write_png(folder / "SplashBackdrop.png", 480, 270, splash(480, 270))
 

@@ -64,9 +64,6 @@ TEST_F(ControllerControls, ReachTheManagerWhileItLivesAndNothingAfterIt) {
     EXPECT_EQ(Mission::ProgressReported().listenerCount(), 0);
 }
 
-}  // namespace
-}  // namespace washtown::testing
-
 TEST_F(ControllerControls, VehicleButtonsAndDoorForgetTheManagerWhenItGoes) {
     vehicle->events.onPlayerEnterTrigger.Invoke();
     EXPECT_TRUE(enter->gameObject().activeSelf()) << "the enter button shows at the door";
@@ -85,3 +82,5 @@ TEST_F(ControllerControls, VehicleButtonsAndDoorForgetTheManagerWhenItGoes) {
     EXPECT_EQ(exit->onClick.listenerCount(), 0);
 }
 
+}  // namespace
+}  // namespace washtown::testing

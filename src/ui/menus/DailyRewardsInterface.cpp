@@ -3,7 +3,6 @@
 #include "platform/engine/Application.h"
 #include "platform/assets/AssetCodec.h"
 #include "platform/engine/Reflection.h"
-#include "platform/input/Input.h"
 #include "platform/packages/tween/TweenAnimation.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/menus/DailyRewards.h"
@@ -210,10 +209,6 @@ void DailyRewardsInterface::Update() {
     if (!dailyRewards) return;
     dailyRewards->TickTime();
     CheckTimeDifference();
-    // Back closes the popup first, then the window.
-    if (!panel || !panel->activeSelf() || !wt::Input::GetButtonDown("Cancel")) return;
-    if (panelReward && panelReward->activeSelf()) CloseRewardPopup();
-    else CloseWindow();
 }
 
 void DailyRewardsInterface::OpenWindow() {
