@@ -41,7 +41,8 @@ protected:
     std::string Percentage() const { return screen->text_Progress->text; }
     bool Shown() const { return screen->container->activeSelf(); }
 
-    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "washtown-loading-screen";
+    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
+        ("washtown-loading-screen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     LoadingUI* screen = nullptr;
 };
 
