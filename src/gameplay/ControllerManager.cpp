@@ -3,16 +3,30 @@
 #include "ads/RewardAdWait.h"
 #include "characters/CharacterContainer.h"
 #include "characters/VehicleEnterExit.h"
+#include "data/GameSettings.h"
 #include "missions/Mission.h"
 #include "platform/engine/Reflection.h"
 #include "platform/navigation/NavigatorPlayer.h"
 #include "platform/physics/Rigidbody.h"
+#include "ui/level/LevelCompleteUI.h"
+#include "ui/level/LevelFailedUI.h"
+#include "ui/level/PauseUI.h"
+#include "ads/RewardedVideoAdPopupUI.h"
 #include "ui/level/TaskStatusUI.h"
 #include "washing/Shower.h"
 
 namespace washtown {
 
 WT_REGISTER_COMPONENT(ControllerManager);
+
+void ControllerManager::UI::Dialogues::Reflect(wt::RecordBuilder<Dialogues>& r) {
+    r.Field("pausePanel", &Dialogues::pausePanel)
+        .Field("failPanel", &Dialogues::failPanel)
+        .Field("completePanel", &Dialogues::completePanel)
+        .Field("rewardedVideoAdPopup", &Dialogues::rewardedVideoAdPopup);
+}
+
+void ControllerManager::UI::Reflect(wt::RecordBuilder<UI>& r) { r.Field("dialogues", &UI::dialogues); }
 
 void ControllerManager::Reflect(wt::TypeBuilder<ControllerManager>& t) {
     t.Field("currentMode", &ControllerManager::currentMode)
@@ -42,7 +56,9 @@ void ControllerManager::Reflect(wt::TypeBuilder<ControllerManager>& t) {
         .Event("onPlayerGetsInVehicle", &ControllerManager::events, &Event::onPlayerGetsInVehicle)
         .Event("onPlayerGetsOutVehicle", &ControllerManager::events, &Event::onPlayerGetsOutVehicle)
         .Event("onPlayerNearVehicleDoor", &ControllerManager::events, &Event::onPlayerNearVehicleDoor)
-        .Method("ExitFromVehicle", &ControllerManager::ExitFromVehicle);
+        .Method("ExitFromVehicle", &ControllerManager::ExitFromVehicle)
+        .Field("ui", &ControllerManager::ui)
+        .Method("SavePlayerAndVehiclePosition", &ControllerManager::SavePlayerAndVehiclePosition);
 }
 
 wt::GameObject* ControllerManager::TpsTransform() const {
@@ -140,6 +156,25 @@ void ControllerManager::ExitFromVehicle() {
     if (!playerIsInVehicle) return;
     manuallyExitingVehicle = true;
     if (button_ExitVehicle) button_ExitVehicle->onClick.Invoke();
+}
+
+void ControllerManager::SavePlayerAndVehiclePosition() {
+    GameSettings* settings = GameSettings::Instance();
+    if (!settings) return;
+    GamePlayVariables& saved = settings->GameplayVariables();
+    if (activePlayerVehicle) {
+        const wt::Transform& vehicle = activePlayerVehicle->transform();
+        saved.vehiclePosition = vehicle.position();
+        saved.vehicleRotation = vehicle.rotation();
+    }
+    // Driving, the player comes back beside the vehicle.
+    wt::GameObject* player =
+        playerIsInVehicle && activePlayerVehicle ? activePlayerVehicle->GetOutPosition() : playerTracker.get();
+    if (player) {
+        saved.playerPosition = player->transform().position();
+        saved.playerRotation = player->transform().rotation();
+    }
+    saved.comingFromGP = true;
 }
 
 void ControllerManager::UpdateTaskProgress(float progress) {

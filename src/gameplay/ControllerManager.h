@@ -10,7 +10,11 @@
 namespace washtown {
 
 class CharacterContainer;
+class LevelCompleteUI;
+class LevelFailedUI;
+class PauseUI;
 class RewardAdWait;
+class RewardedVideoAdPopupUI;
 class Shower;
 class TaskStatusUI;
 class VehicleEnterExit;
@@ -29,7 +33,19 @@ public:
         wt::GameEvent<bool> onPlayerGetsOutVehicle;  // true: the touch controls come back
         wt::GameEvent<> onPlayerNearVehicleDoor;
     };
+    struct UI {
+        struct Dialogues {
+            wt::Ref<PauseUI> pausePanel;
+            wt::Ref<LevelFailedUI> failPanel;
+            wt::Ref<LevelCompleteUI> completePanel;
+            wt::Ref<RewardedVideoAdPopupUI> rewardedVideoAdPopup;
+            static void Reflect(wt::RecordBuilder<Dialogues>& r);
+        };
+        Dialogues dialogues;
+        static void Reflect(wt::RecordBuilder<UI>& r);
+    };
     Event& Events() { return events; }
+    UI& Ui() { return ui; }
     // The walking character, or null.
     wt::GameObject* TpsTransform() const;
 
@@ -47,6 +63,8 @@ public:
     void OnClickFlipShower();
     // Takes the active vehicle's momentum: its body is kinematic for one frame.
     void StopCar();
+    // Keeps player and vehicle where they are for the next load of the gameplay scene.
+    void SavePlayerAndVehiclePosition();
     // As if the exit button were tapped; the got-out event then keeps the touch controls hidden.
     void ExitFromVehicle();
 
@@ -72,6 +90,7 @@ public:
     wt::Ref<wt::Button> button_ExitVehicle;
     wt::Ref<wt::GameObject> playerTracker;  // follows the active body; the navigator's player marker rides on it
     bool manuallyExitingVehicle = false;
+    UI ui;
     Event events;
 
 protected:

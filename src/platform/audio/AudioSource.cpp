@@ -29,8 +29,9 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+// A disabled source plays nothing: disabling it has already stopped it.
 void AudioSource::Play() {
-    if (!clip) return;
+    if (!clip || !isActiveAndEnabled()) return;
     AudioDevice& device = Device();
     if (mainVoice_) device.Stop(mainVoice_);
     mainClip_ = clip;
@@ -38,7 +39,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-    if (!oneShot) return;
+    if (!oneShot || !isActiveAndEnabled()) return;
     ForgetEndedOneShots();
     const VoiceId voice = Device().Play(*oneShot, EffectiveVolume(volumeScale), false);
     if (voice) oneShots_.push_back({voice, volumeScale, oneShot});

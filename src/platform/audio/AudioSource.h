@@ -10,7 +10,8 @@ namespace wt {
 
 // Plays clips on its scene object: one main clip (Play restarts it) and any
 // number of overlapping one-shots. Muting keeps voices running silently.
-// Everything it plays stops when it is disabled or destroyed.
+// Everything it plays stops when it is disabled or destroyed, and a
+// disabled source plays nothing.
 class AudioSource : public Component {
 public:
     static void Reflect(TypeBuilder<AudioSource>& t);
