@@ -191,6 +191,14 @@ def button(prefab, parent, name, label, size, pos, face, shadow, anchor=(0.5, 0)
     return face_id
 
 
+def navigator(prefab, obj_id, layer, first, back):
+    """Keys and gamepad: the focus starts on `first`; Cancel presses `back`."""
+    fields = {"layer": layer, "firstSelected": {"ref": first}}
+    if back:
+        fields["backButton"] = {"ref": back}
+    prefab.component(obj_id, {"type": "ButtonNavigator", "fields": fields})
+
+
 def backdrop(color):
     return [rect(None, None, stretch=True), image(color)]
 
@@ -246,13 +254,14 @@ def level_complete():
                          image(WHITE, "textures/ui/coin.png", raycast=False), pulse(1.08, 0.5)])
     coins = p.add("Coins", panel, [rect((0.5, 0), (560, 200), (170, 240), pivot=(0.5, 0)),
                                    text("0", 170, GOLD, "MiddleLeft", outline=7)])
-    buttons = p.add("Buttons", panel, [rect(None, None, stretch=True), {"type": "ButtonNavigator", "fields": {"columns": 1}}])
+    buttons = p.add("Buttons", panel, [rect(None, None, stretch=True)])
     next_button = button(p, buttons, "Next", "NEXT JOB", (640, 120), (0, 470), GREEN, GREEN_LIP, font=60, icon="play")
     double = button(p, buttons, "Double reward", "DOUBLE IT!", (520, 100), (-270, 612), ORANGE, ORANGE_LIP, font=46,
                     icon="ad")
     p.component(double, pulse(1.04, 0.5))
     restart = button(p, buttons, "Restart", "RETRY", (250, 100), (145, 612), BLUE, BLUE_LIP, font=40, icon="restart")
     home = button(p, buttons, "Home", "HOME", (250, 100), (415, 612), BLUE, BLUE_LIP, font=40, icon="home")
+    navigator(p, buttons, 10, next_button, home)
     p.component(root, {"type": "LevelCompleteUI", "fields": {
         "conguratsPanel": {"ref": congrats}, "statsPanel": {"ref": stats}, "text_TMPro_Coins": {"ref": coins},
         "button_Next": {"ref": next_button}, "button_Home": {"ref": home}, "button_Restart": {"ref": restart},
@@ -266,9 +275,10 @@ def level_failed():
     panel = card(p, root, (1000, 620), (230, -20), "JOB FAILED", RED, RED_LIP)
     p.add("Message", panel, [rect((0.5, 0), (900, 160), (0, 120), pivot=(0.5, 0)),
                              text("The customer is still waiting.\nGive it another go!", 50, WHITE)])
-    buttons = p.add("Buttons", panel, [rect(None, None, stretch=True), {"type": "ButtonNavigator", "fields": {"columns": 2}}])
+    buttons = p.add("Buttons", panel, [rect(None, None, stretch=True)])
     restart = button(p, buttons, "Restart", "RETRY", (400, 130), (-215, 360), GREEN, GREEN_LIP, icon="restart")
     home = button(p, buttons, "Home", "HOME", (400, 130), (215, 360), BLUE, BLUE_LIP, icon="home")
+    navigator(p, buttons, 10, restart, home)
     p.component(root, {"type": "LevelFailedUI", "fields": {"button_Home": {"ref": home}, "button_Restart": {"ref": restart}}})
     return p
 
@@ -277,10 +287,12 @@ def pause():
     p = Prefab()
     root = p.add("PauseUI", components=backdrop("#06101cc8"))
     panel = card(p, root, (760, 700), (230, -20), "PAUSED", BLUE, BLUE_LIP)
-    buttons = p.add("Buttons", panel, [rect(None, None, stretch=True), {"type": "ButtonNavigator", "fields": {"columns": 1}}])
+    buttons = p.add("Buttons", panel, [rect(None, None, stretch=True)])
     resume = button(p, buttons, "Resume", "RESUME", (560, 130), (0, 130), GREEN, GREEN_LIP, font=60, icon="play")
     restart = button(p, buttons, "Restart", "RESTART", (560, 130), (0, 300), ORANGE, ORANGE_LIP, icon="restart")
     home = button(p, buttons, "Home", "HOME", (560, 130), (0, 470), BLUE, BLUE_LIP, icon="home")
+    # Cancel (Escape, the east button) resumes; the start button does through PauseKeys.
+    navigator(p, buttons, 15, resume, resume)
     p.component(root, {"type": "PauseUI", "fields": {
         "button_Resume": {"ref": resume}, "button_Restart": {"ref": restart}, "button_Home": {"ref": home}}})
     return p

@@ -2,20 +2,29 @@
 
 #include "ads/TessaroSDK.h"
 #include "platform/scene/SceneManager.h"
+#include "ui/menus/LoadingUI.h"
 
 namespace washtown {
 
-// Until the game has a loading screen the scene loads straight away; a
-// screen whose buttons loaded nothing would keep the player there for good.
+namespace {
+// Through the loading screen; without one (a level opened on its own) the
+// scene loads straight away, as a screen whose buttons loaded nothing would
+// keep the player there for good.
+template <class Scene>
+void Load(const Scene& scene) {
+    if (LoadingUI::instance) LoadingUI::instance->LoadScene(scene);
+    else wt::SceneManager::Current().LoadSceneAsync(scene);
+}
+}  // namespace
+
 void LevelExit::ReloadLevel() {
-    wt::SceneManager& scenes = wt::SceneManager::Current();
-    const wt::Scene& level = scenes.GetActiveScene();
+    const wt::Scene& level = wt::SceneManager::Current().GetActiveScene();
     // A scene opened by name from outside the build list has no index.
-    if (level.buildIndex >= 0) scenes.LoadSceneAsync(level.buildIndex);
-    else scenes.LoadSceneAsync(level.name);
+    if (level.buildIndex >= 0) Load(level.buildIndex);
+    else Load(level.name);
 }
 
-void LevelExit::LoadMenu() { wt::SceneManager::Current().LoadSceneAsync("Menu"); }
+void LevelExit::LoadMenu() { Load(std::string("Menu")); }
 
 void LevelScreenAds::Open() {
     TessaroSDK* ads = TessaroSDK::Instance();

@@ -28,6 +28,8 @@ void PauseKeys::Update() {
     // The key that closed a covering ad is that ad's, not the menu's.
     if (covered_ || wt::Time::frameCount() == uncoveredFrame_ || !wt::Input::GetButtonDown("Pause")) return;
     if (Paused()) {
+        // Escape is also Cancel, which the menu's own navigator turns into Resume.
+        if (wt::Input::GetButtonDown("Cancel")) return;
         if (pausePanel->button_Resume) pausePanel->button_Resume->Press();
         else pausePanel->OnClickResume();
     } else if (Playing()) {

@@ -10,7 +10,7 @@ namespace washtown {
 class PauseUI;
 
 // What pauses the game besides its pause button: Escape or a controller's
-// start button (which also resume), and the game leaving the screen (the
+// start button (which also resumes), and the game leaving the screen (the
 // window losing focus or being minimised, a phone's application pause).
 // The game pauses only while it is being played: not while time already
 // stands still, nor while any object of `yieldTo` (the level's end screens)

@@ -37,7 +37,7 @@ void MuteMusic(bool mute) {
 wt::AudioSource* PauseUI::HeldSpraySound() {
     ControllerManager* manager = ControllerManager::instance.get();
     Shower* nozzle = manager ? manager->fpsShower.get() : nullptr;
-    GunScript* washer = nozzle ? nozzle->GetComponentInParent<GunScript>(true) : nullptr;
+    GunScript* washer = nozzle ? nozzle->GetComponent<GunScript>() : nullptr;
     return washer ? washer->spray_sound_source.get() : nullptr;
 }
 

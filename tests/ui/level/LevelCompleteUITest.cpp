@@ -1,3 +1,4 @@
+#include "characters/VehicleEnterExit.h"
 #include "data/PlayerPrefKeys.h"
 #include "platform/prefs/PrefsStore.h"
 #include "ui/level/LevelCompleteUI.h"
@@ -105,11 +106,15 @@ TEST_F(LevelComplete, RestartTakesTheCompletedMarkBackAndNextSavesWhereThePlayer
     EXPECT_EQ(wt::PrefsStore::GetInt(PlayerPrefKeys::Level(kMissionId), 1), 0);
     EXPECT_EQ(Balance(), kReward) << "the coins stay";
 
+    wt::GameObject& vehicle = world.CreateObject("Vehicle");
+    vehicle.transform().SetPosition({6.0f, 0.0f, -9.0f});
+    manager->activePlayerVehicle = &vehicle.AddComponent<VehicleEnterExit>();
     manager->playerTracker->transform().SetPosition({4.0f, 0.0f, -9.0f});
     screen->button_Next->Press();
     const GamePlayVariables& saved = settings->GameplayVariables();
-    EXPECT_TRUE(saved.comingFromGP);
+    EXPECT_TRUE(saved.comingFromGP) << "the next load puts the player back here";
     EXPECT_EQ(saved.playerPosition, glm::vec3(4.0f, 0.0f, -9.0f));
+    EXPECT_EQ(saved.vehiclePosition, glm::vec3(6.0f, 0.0f, -9.0f));
     const std::vector<std::string> names = AnalyticsNames();
     EXPECT_EQ(Count(names, "LevelComplete_RestartClick0"), 1);
     EXPECT_EQ(Count(names, "LevelComplete_NextClick0"), 1);
