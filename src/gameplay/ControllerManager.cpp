@@ -8,6 +8,7 @@
 #include "platform/navigation/NavigatorPlayer.h"
 #include "platform/physics/Rigidbody.h"
 #include "ui/level/TaskStatusUI.h"
+#include "washing/GunScript.h"
 #include "washing/Shower.h"
 
 namespace washtown {
@@ -28,7 +29,7 @@ void ControllerManager::Reflect(wt::TypeBuilder<ControllerManager>& t) {
         .Field("toggle_Fire", &ControllerManager::toggle_Fire)
         .Field("button_FlipShower", &ControllerManager::button_FlipShower)
         .Field("taskStatusUI", &ControllerManager::taskStatusUI)
-        .Field("fpsShower", &ControllerManager::fpsShower)
+        .Field("fpsTransform", &ControllerManager::fpsTransform)
         .Method("OnMissionStart", &ControllerManager::OnMissionStart)
         .Method("OnMissionComplete", &ControllerManager::OnMissionComplete)
         .Method("OnToggleFire", &ControllerManager::OnToggleFire)
@@ -51,6 +52,7 @@ wt::GameObject* ControllerManager::TpsTransform() const {
 
 void ControllerManager::Awake() {
     instance = this;
+    if (fpsTransform) fpsInventory = fpsTransform->GetComponent<GunInventory>();
     // The running mission reports its progress every frame.
     progressListener_ = Mission::ProgressReported().AddListener([this](float progress) { UpdateTaskProgress(progress); });
 }
@@ -157,7 +159,7 @@ void ControllerManager::OnMissionComplete() {
     else toggleFire = false;
     showerMode = wt::ShowerMode::Horizontal;
     wt::PaintSettings::SetShowerMode(showerMode);
-    if (fpsShower) fpsShower->FlipParticlesAngle(showerMode);
+    if (Shower* shower = CurrentShower()) shower->FlipParticlesAngle(showerMode);
 }
 
 void ControllerManager::OnToggleFire(bool isOn) { toggleFire = isOn; }
@@ -165,7 +167,12 @@ void ControllerManager::OnToggleFire(bool isOn) { toggleFire = isOn; }
 void ControllerManager::OnClickFlipShower() {
     showerMode = showerMode == wt::ShowerMode::Horizontal ? wt::ShowerMode::Vertical : wt::ShowerMode::Horizontal;
     wt::PaintSettings::SetShowerMode(showerMode);
-    if (fpsShower) fpsShower->FlipParticlesAngle(showerMode);
+    if (Shower* shower = CurrentShower()) shower->FlipParticlesAngle(showerMode);
+}
+
+Shower* ControllerManager::CurrentShower() const {
+    const GunScript* gun = fpsInventory ? fpsInventory->currentGun.get() : nullptr;
+    return gun ? gun->shower.get() : nullptr;
 }
 
 void ControllerManager::StopCar() {

@@ -6,6 +6,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/enterexit/EnterExit.h"
 #include "platform/vehicle/VehicleController.h"
+#include "washing/GunInventory.h"
 
 namespace washtown {
 
@@ -32,6 +33,7 @@ public:
     Event& Events() { return events; }
     // The walking character, or null.
     wt::GameObject* TpsTransform() const;
+    GunInventory* FpsInventory() const { return fpsInventory.get(); }
 
     void SwitchToFPS() { currentMode = Enums::PlayerMode::FPS; }
     void SwitchToTPS() { currentMode = Enums::PlayerMode::TPS; }
@@ -59,7 +61,8 @@ public:
     wt::Ref<wt::Toggle> toggle_Fire;
     wt::Ref<wt::Button> button_FlipShower;
     wt::Ref<TaskStatusUI> taskStatusUI;
-    wt::Ref<Shower> fpsShower;  // the nozzle of the washer being held
+    wt::Ref<wt::GameObject> fpsTransform;  // the first-person body: camera, look, washer inventory
+    wt::Ref<GunInventory> fpsInventory;    // found on fpsTransform on creation
     // The controller of the vehicle the player uses in this scene.
     wt::Ref<wt::VehicleController> activeVehicleController;
     // The scene's rewarded-ad wait dialog, which the rewarded-ad offers use.
@@ -86,6 +89,8 @@ private:
     void OnPlayerEnteredVehicle();
     void OnPlayerExitedVehicle();
     void SetButtonShown(const wt::Ref<wt::Button>& button, bool shown) const;
+    // The nozzle of the washer the inventory holds, or null.
+    Shower* CurrentShower() const;
 
     wt::Connection enteredConnection_;
     wt::Connection exitedConnection_;
