@@ -27,7 +27,8 @@
 #include "ui/level/LevelFailedUI.h"
 #include "ui/level/PauseUI.h"
 #include "ui/level/TaskStatusUI.h"
-#include "washing/FirstPersonMotor.h"
+#include "washing/FirstPersonLook.h"
+#include "washing/GunInventory.h"
 #include "washing/GunScript.h"
 #include "washing/Shower.h"
 
@@ -104,7 +105,6 @@ void ControllerManager::UI::Reflect(wt::RecordBuilder<UI>& r) {
 
 void ControllerManager::Reflect(wt::TypeBuilder<ControllerManager>& t) {
     t.Field("manuallyExitingVehicle", &ControllerManager::manuallyExitingVehicle)
-        .Field("fpsShower", &ControllerManager::fpsShower)
         .Field("rewardAdWait", &ControllerManager::rewardAdWait)
         .Field("vehiclesContainer", &ControllerManager::vehiclesContainer)
         .Field("playerContainer", &ControllerManager::playerContainer)
@@ -159,8 +159,8 @@ wt::Camera* ControllerManager::ActiveCamera() const {
 void ControllerManager::Awake() {
     instance = this;
     if (fpsTransform) {
-        fpsMouseLook = fpsTransform->GetComponent<FirstPersonMotor>();
-        if (!fpsShower) fpsShower = fpsTransform->GetComponentInChildren<Shower>(true);
+        fpsMouseLook = fpsTransform->GetComponent<FirstPersonLook>();
+        fpsInventory = fpsTransform->GetComponent<GunInventory>();
     }
     // The running mission reports its progress every frame.
     listeners_.emplace_back(Mission::ProgressReported().AddListener([this](float progress) { UpdateTaskProgress(progress); }));
@@ -528,7 +528,7 @@ void ControllerManager::OnMissionComplete(Mission&) {
     else OnToggleFire(false);
     showerMode = wt::ShowerMode::Horizontal;
     wt::PaintSettings::SetShowerMode(showerMode);
-    if (fpsShower) fpsShower->FlipParticlesAngle(showerMode);
+    if (Shower* shower = CurrentShower()) shower->FlipParticlesAngle(showerMode);
     GameSettings* settings = GameSettings::Instance();
     StartRoutine(C_MissionComplete(settings ? settings->Configurations().playerConfig.levelCompleteDelay : 2.0f));
 }
@@ -562,19 +562,29 @@ void ControllerManager::OnClickFlipShower() {
     PlayClick();
     showerMode = showerMode == wt::ShowerMode::Horizontal ? wt::ShowerMode::Vertical : wt::ShowerMode::Horizontal;
     wt::PaintSettings::SetShowerMode(showerMode);
-    if (fpsShower) fpsShower->FlipParticlesAngle(showerMode);
+    if (Shower* shower = CurrentShower()) shower->FlipParticlesAngle(showerMode);
 }
 
 void ControllerManager::OnPause() {
     SetActiveOffscreenTargets(false);
-    if (GunScript* washer = fpsShower ? fpsShower->GetComponent<GunScript>() : nullptr; washer && washer->spray_sound_source)
-        washer->spray_sound_source->SetMute(true);
+    SetSprayMuted(true);
 }
 
 void ControllerManager::OnResume() {
     SetActiveOffscreenTargets(true);
-    if (GunScript* washer = fpsShower ? fpsShower->GetComponent<GunScript>() : nullptr; washer && washer->spray_sound_source)
-        washer->spray_sound_source->SetMute(false);
+    SetSprayMuted(false);
+}
+
+GunInventory* ControllerManager::FpsInventory() const { return fpsInventory.get(); }
+
+Shower* ControllerManager::CurrentShower() const {
+    const GunScript* washer = fpsInventory ? fpsInventory->currentGun.get() : nullptr;
+    return washer ? washer->shower.get() : nullptr;
+}
+
+void ControllerManager::SetSprayMuted(bool muted) const {
+    const GunScript* washer = fpsInventory ? fpsInventory->currentGun.get() : nullptr;
+    if (washer && washer->spray_sound_source) washer->spray_sound_source->SetMute(muted);
 }
 
 }  // namespace washtown

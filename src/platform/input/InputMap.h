@@ -18,6 +18,7 @@ namespace wt {
 //   "Submit"      Return, Space, controller south button
 //   "Cancel"      Escape, Backspace, controller east button
 //   "Pause"       Escape, controller start button
+//   "ChangeWeapon"  Up arrow, Tab, controller d-pad up, button "ChangeWeapon"
 //   "Accelerate"  right trigger, on-screen pedal "Accelerate" (an axis 0..1)
 //   "Brake"       left trigger, on-screen pedal "Brake" (an axis 0..1)
 // Any other name is an on-screen button of that name.
