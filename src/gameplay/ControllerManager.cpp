@@ -301,7 +301,8 @@ void ControllerManager::ApplySettings() {
     GameSettings* settings = GameSettings::Instance();
     if (!settings) return;
     const Configurations& configurations = settings->Configurations();
-    SetShown(ui.image_Crosshair, configurations.playerConfig.useCrosshair);
+    // The crosshair belongs to washing; walking and driving never show it.
+    SetShown(ui.image_Crosshair, configurations.playerConfig.useCrosshair && currentMode == Enums::PlayerMode::FPS);
     trackPadSensitivityFPS = configurations.settingsConfig.trackPadSensitivityFPS;
     trackPadSensitivityTPS = configurations.settingsConfig.trackPadSensitivityTPS;
     SetLookSensitivity(trackPadSensitivityTPS);
