@@ -18,7 +18,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_drive_sandbox import ASSETS, FONT, Document, mesh, text, touch_button, write  # noqa: E402
+from make_drive_sandbox import ASSETS, FONT, Document, drive_controls, mesh, road_network, touch_button, write  # noqa: E402
 
 CATALOG = json.loads((ASSETS / "resources/Objects/VehicleDetails.json").read_text())["details"]
 SANDBOX = json.loads((ASSETS / "scenes/WashSandbox.json").read_text())["objects"]
@@ -185,17 +185,7 @@ def controller():
     popup = add({"name": "RewardedVideoAdPopupUI", "parent": dialogs, "prefab": "prefabs/RewardedVideoAdPopupUI.json", "active": False})
     wait = add({"name": "RewardAdWait", "parent": dialogs, "prefab": "prefabs/RewardAdWait.json", "active": False})
 
-    drive = add({"name": "Drive controls", "parent": rcc, "components": [{"type": "Canvas"}]})
-    touch_button(doc, drive, "Accelerate", "GAS", [0.86, 0.05], [0.98, 0.38])
-    touch_button(doc, drive, "Brake", "BRAKE", [0.72, 0.05], [0.84, 0.26])
-    touch_button(doc, drive, "SteerLeft", "<", [0.02, 0.05], [0.14, 0.3])
-    touch_button(doc, drive, "SteerRight", ">", [0.16, 0.05], [0.28, 0.3])
-    touch_button(doc, drive, "Handbrake", "HAND", [0.72, 0.28], [0.84, 0.42])
-    add({"name": "Speed", "parent": drive, "components": [
-        rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -30), (300, 80)),
-        {"type": "Text", "fields": {"text": "0 km/h", "fontSize": 56, "alignment": "MiddleCenter", "color": "#ffffff",
-                                    "outlineWidth": 3, "outlineColor": "#102030", "font": FONT}},
-        {"type": "Speedometer"}]})
+    drive_controls(doc, rcc, None)  # the manager hands the speedometer its vehicle
 
     doc.objects[manager - 1]["components"] = [
         {"type": "ControllerManager", "fields": {
@@ -274,19 +264,7 @@ def town():
     ground = mesh("Ground", "Box", "Grass", [0, -0.5, 50], [320, 1, 260], environment, shadows=False)
     ground["components"].append({"type": "BoxCollider"})
     add(ground)
-    for x, z, sx, sz in ROADS:
-        o = mesh("Road", "Box", "Asphalt", [x, -0.03, z], [sx, 0.1, sz], environment, shadows=False)
-        o["components"] += [{"type": "BoxCollider"}, {"type": "RoadSurface"}]
-        add(o)
-    for x, z, sx, sz in ROADS[:5]:
-        vertical, length = sz > sx, max(sx, sz)
-        for i in range(int(length // 8)):
-            t = -length / 2 + 4 + i * 8
-            px, pz = (x, z + t) if vertical else (x + t, z)
-            if any(abs(px - rx) < rsx / 2 + 1 and abs(pz - rz) < rsz / 2 + 1 for rx, rz, rsx, rsz in ROADS if (rx, rz) != (x, z)):
-                continue  # no centre line across a junction
-            add(mesh("Lane mark", "Box", "RoadLine", [px, 0.025, pz], [0.2, 0.01, 3] if vertical else [3, 0.01, 0.2],
-                     environment, shadows=False))
+    road_network(doc, ROADS, 5, environment, clear_junctions=True)
     for i in range(7):
         add(mesh("Bay line", "Box", "RoadLine", [-15 + i * 5, 0.025, -20], [0.15, 0.01, 6], environment, shadows=False))
     for x, z, sx, sz in [(-30, 6.5, 50, 3), (30, 6.5, 50, 3), (-30, 93.5, 50, 3), (30, 93.5, 50, 3),
