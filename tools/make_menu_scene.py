@@ -5,7 +5,7 @@ the garage's preview prefabs (assets/prefabs/garage), one per catalog item.
 Run from the repository root: tools/make_menu_scene.py
 Layout is authored against 1920x1080 and follows the screen's height, so a
 20:9 phone gets more room at the sides; everything sits inside the safe area.
-The sprites come from tools/make_menu_sprites.py.
+The sprites come from tools/make_menu_scene_sprites.py.
 """
 import json
 from pathlib import Path
@@ -245,6 +245,8 @@ def main_menu(s, canvas):
     mode, mode_on = tab(s, panel, "Modes tab", "MODES", -140)
     garage_tab, garage_on = tab(s, panel, "Garage tab", "GARAGE", -10)
     store, store_on = tab(s, panel, "Store tab", "STORE", 120)
+    daily = button(s, panel, "Daily reward", rect((0, 0.5), (48, 262), (300, 104), (0, 0.5)), YELLOW, "DAILY", 36, 24,
+                   icon="Coin.png", icon_size=66, caption_color=INK)
     s.add("Heading", panel, [rect((0.5, 0), (180, 190), (1000, 70), (0.5, 0)), text("CHOOSE A MODE", 54, WHITE, outline=3)])
     themes = s.add("Themes", panel, [rect((0.5, 0.5), (180, 20), (1440, 440), (0.5, 0.5))])
     cards = [("CAREER", "Wash cars and vans round the town", "Theme1.png", False),
@@ -267,27 +269,27 @@ def main_menu(s, canvas):
         "button_InventoryPanel": ref(garage_tab), "button_RateUs": ref(rate), "button_MoreGames": ref(more),
         "button_PrivacyPolicy": ref(privacy), "button_Play": ref(play), "button_IAP_RemoveAds": ref(remove_ads),
         "themesContainer": ref(themes)}})
-    return panel, play
+    return panel, play, daily
 
 
 def header(s, canvas):
     bar = s.add("Header", canvas, [rect((0, 0), (0, 0), (0, 130), (0.5, 0), (1, 0))])
     cash = s.add("Cash bar", bar, [rect((1, 0), (-150, 26), (340, 80), (1, 0)), image("#0b1a30b0", radius=40), {"type": "Button"}])
-    coin_icon(s, cash, rect((0, 0.5), (-18, 0), (96, 96), (0, 0.5)))
+    coin = coin_icon(s, cash, rect((0, 0.5), (-18, 0), (96, 96), (0, 0.5)))
     coins = s.add("Coins", cash, [stretch(86, 0, 84, 0), text("0", 42, WHITE, "MiddleCenter", outline=2)])
     plus = s.add("Plus", cash, [rect((1, 0.5), (-10, 0), (64, 64), (1, 0.5)), image(GREEN, radius=32, raycast=False)])
     s.add("Label", plus, [stretch(0, 0, 0, 4), text("+", 50, WHITE)])
     exit_button = button(s, bar, "Exit", rect((1, 0), (-40, 24), (84, 84), (1, 0)), RED, "✕", 44, 42)
     s.component(bar, {"type": "HeaderUI", "fields": {"text_TMPro_Coins": ref(coins), "button_Exit": ref(exit_button),
                                                       "button_CashBar": ref(cash)}})
-    return bar
+    return bar, coin
 
 
 def stat_bars(s, parent, name, titles, colour, active):
-    panel = s.add(name, parent, [rect((0, 0), (34, 272), (532, 76 * len(titles)))], active=active)
+    panel = s.add(name, parent, [rect((0, 0), (34, 262), (532, 72 * len(titles)))], active=active)
     items = []
     for i, title in enumerate(titles):
-        item = s.add(title, panel, [rect((0, 0), (0, i * 76), (532, 70))])
+        item = s.add(title, panel, [rect((0, 0), (0, i * 72), (532, 66))])
         caption = s.add("Title", item, [rect((0, 0), (0, 0), (532, 32)), text(title, 26, "#c9d6ea", "MiddleLeft")])
         track = s.add("Track", item, [rect((0, 0), (0, 38), (532, 24)), image("#0b1a30", radius=12, raycast=False)])
         fill = s.add("Fill", track, [stretch(4, 4, 4, 4), image(colour, raycast=False, type="Filled", fillAmount=0)])
@@ -483,10 +485,13 @@ def build():
     garage_root, vehicles, washers = garage(s)
     canvas = s.add("Canvas", components=[{"type": "Canvas", "fields": {"matchWidthOrHeight": 1}}])
     # Drawing order: the panels, the header over them, then the dialogs and the rewarded-ad prompt.
-    menu_panel, play = main_menu(s, canvas)
+    menu_panel, play, daily_button = main_menu(s, canvas)
     inventory_panel = inventory(s, canvas, vehicles, washers)
     store_panel = store(s, canvas)
-    head = header(s, canvas)
+    head, header_coin = header(s, canvas)
+    daily = s.add("Daily Rewards", canvas, prefab="prefabs/DailyRewards.json", components=[
+        {"type": "DailyRewardsInterface", "fields": {"coinAnimationTargetPosition": ref(header_coin)}}])
+    s.listen(daily_button, "Button", "onClick", daily, "DailyRewardsInterface", "OpenWindow")
     exit_dialog = exit_panel(s, canvas)
     everything = offer(s, canvas, "Unlock Everything", "UnlockEverythingUI", "EVERYTHING BUNDLE",
                        "Every washer, every car and no more ads, in one go.", ORANGE, "Coin.png", ribbon="BEST VALUE")
@@ -500,7 +505,7 @@ def build():
     s.component(canvas, {"type": "ButtonNavigator", "fields": {"firstSelected": ref(play)}})
     s.component(manager, {"type": "UIManager", "fields": {
         "header": ref(head), "mainmenuPanel": ref(menu_panel), "inventoryPanel": ref(inventory_panel),
-        "storePanel": ref(store_panel), "rewardedVideoAdPopup": ref(popup), "garage": ref(garage_root),
+        "storePanel": ref(store_panel), "dailyRewardPanel": ref(daily), "rewardedVideoAdPopup": ref(popup), "garage": ref(garage_root),
         "rewardAdWait": ref(wait), "dialogues": {
             "exitPanel": ref(exit_dialog), "unlockEverythingPanel": ref(everything),
             "unlockAllWeaponsPanel": ref(all_washers), "unlockAllVehiclesPanel": ref(all_cars),

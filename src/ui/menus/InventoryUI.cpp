@@ -65,8 +65,8 @@ void InventoryUI::Reflect(wt::TypeBuilder<InventoryUI>& t) {
 
 void InventoryUI::OnEnable() {
     wt::TweenAnimation::PlayAll(gameObject());
-    ColourCategoryLabels(true);
-    if (GameSettings* settings = GameSettings::Instance()) PreviewWeapon(settings->WeaponsDetails().details);
+    // Always on the washers, all of it: the stat bars, arrows and select label of the cars would not fit a washer.
+    ShowWasherCategory();
     MenuActions::LogEvent(Events::Open);
 }
 
@@ -108,9 +108,19 @@ void InventoryUI::OnClickBackButton() {
 }
 
 void InventoryUI::OnClickWeaponsCategoryButton() {
-    SetText(text_ModelInfoTitle, "SELECT GUN");
     MenuActions::LogEvent(Events::GunClick);
     MenuActions::PlayClick();
+    ShowWasherCategory();
+}
+
+void InventoryUI::OnClickVehicleCategoryButton() {
+    MenuActions::LogEvent(Events::CarClick);
+    MenuActions::PlayClick();
+    ShowVehicleCategory();
+}
+
+void InventoryUI::ShowWasherCategory() {
+    SetText(text_ModelInfoTitle, "SELECT GUN");
     ColourCategoryLabels(true);
     SetShown(weaponSpecifications, true);
     SetShown(vehicleSpecifications, false);
@@ -120,10 +130,8 @@ void InventoryUI::OnClickWeaponsCategoryButton() {
     SetSelectLabel("NEXT");
 }
 
-void InventoryUI::OnClickVehicleCategoryButton() {
+void InventoryUI::ShowVehicleCategory() {
     SetText(text_ModelInfoTitle, "SELECT CAR");
-    MenuActions::LogEvent(Events::CarClick);
-    MenuActions::PlayClick();
     ColourCategoryLabels(false);
     SetShown(weaponSpecifications, false);
     SetShown(vehicleSpecifications, true);
@@ -133,42 +141,28 @@ void InventoryUI::OnClickVehicleCategoryButton() {
     SetSelectLabel("SELECT");
 }
 
-void InventoryUI::OnClickNextVehicleButton() {
+template <class Info>
+void InventoryUI::Browse(std::vector<Info>& list, int& index, int step, void (InventoryUI::*preview)(std::vector<Info>&)) {
     MenuActions::PlayClick();
-    GameSettings* settings = GameSettings::Instance();
-    if (!settings) return;
-    auto& list = settings->VehicleDetails().details;
-    if (currentVehicleIndex < static_cast<int>(list.size()) - 1) {
-        ++currentVehicleIndex;
-        PreviewVehicle(list);
-    }
+    const int next = index + step;
+    if (next < 0 || next >= static_cast<int>(list.size())) return;
+    index = next;
+    (this->*preview)(list);
 }
 
-void InventoryUI::OnClickPreviousVehicleButton() {
-    MenuActions::PlayClick();
-    GameSettings* settings = GameSettings::Instance();
-    if (!settings || currentVehicleIndex <= 0) return;
-    --currentVehicleIndex;
-    PreviewVehicle(settings->VehicleDetails().details);
+void InventoryUI::OnClickNextVehicleButton() { BrowseVehicles(1); }
+void InventoryUI::OnClickPreviousVehicleButton() { BrowseVehicles(-1); }
+void InventoryUI::OnClickNextWeaponButton() { BrowseWashers(1); }
+void InventoryUI::OnClickPreviousWeaponButton() { BrowseWashers(-1); }
+
+void InventoryUI::BrowseVehicles(int step) {
+    if (GameSettings* settings = GameSettings::Instance())
+        Browse(settings->VehicleDetails().details, currentVehicleIndex, step, &InventoryUI::PreviewVehicle);
 }
 
-void InventoryUI::OnClickNextWeaponButton() {
-    MenuActions::PlayClick();
-    GameSettings* settings = GameSettings::Instance();
-    if (!settings) return;
-    auto& list = settings->WeaponsDetails().details;
-    if (currentWeaponIndex < static_cast<int>(list.size()) - 1) {
-        ++currentWeaponIndex;
-        PreviewWeapon(list);
-    }
-}
-
-void InventoryUI::OnClickPreviousWeaponButton() {
-    MenuActions::PlayClick();
-    GameSettings* settings = GameSettings::Instance();
-    if (!settings || currentWeaponIndex <= 0) return;
-    --currentWeaponIndex;
-    PreviewWeapon(settings->WeaponsDetails().details);
+void InventoryUI::BrowseWashers(int step) {
+    if (GameSettings* settings = GameSettings::Instance())
+        Browse(settings->WeaponsDetails().details, currentWeaponIndex, step, &InventoryUI::PreviewWeapon);
 }
 
 void InventoryUI::PreviewWeapon(std::vector<WeaponInfo>& list) {

@@ -79,6 +79,12 @@ protected:
 
 private:
     void Listen(const wt::Ref<wt::Button>& button, void (InventoryUI::*handler)());
+    void ShowWasherCategory();
+    void ShowVehicleCategory();
+    template <class Info>
+    void Browse(std::vector<Info>& list, int& index, int step, void (InventoryUI::*preview)(std::vector<Info>&));
+    void BrowseVehicles(int step);
+    void BrowseWashers(int step);
     void ColourCategoryLabels(bool washers);
     void SetSelectLabel(const char* label);
     // Spends the price when the balance covers it; false otherwise.

@@ -1,6 +1,5 @@
 #include "ui/menus/LoadingUI.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -57,8 +56,7 @@ wt::Routine LoadingUI::C_LoadScene(std::string sceneName, bool disableWhenDone, 
 wt::Routine LoadingUI::ShowLoad(std::shared_ptr<wt::AsyncOperation> operation, bool disableWhenDone,
                                 std::string title) {
     while (!operation->isDone()) {
-        // The engine reports at most 0.9 until the new scene activates.
-        SetProgress(std::clamp(operation->progress() / 0.9f, 0.0f, 1.0f), title);
+        SetProgress(ShownProgress(operation->progress()), title);
         co_await wt::NextFrame{};
     }
     // A scene that could not load leaves the player where they were: a screen

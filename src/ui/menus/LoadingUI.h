@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     // progress 0..1: the percentage to the nearest whole number, at least two digits.
     void SetProgress(float progress, const std::string& title);
     void DeactivateLoadingScreen();
+    // The share of a load to show: the engine reports at most 0.9 until the scene activates.
+    static float ShownProgress(float reported) { return std::clamp(reported / 0.9f, 0.0f, 1.0f); }
 
     bool appOpenShown = false;  // the menu shows its app-open ad once per run
     wt::Ref<wt::GameObject> container;

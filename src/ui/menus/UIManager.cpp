@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include <glm/glm.hpp>
-
 #include "ads/RewardAdWait.h"
 #include "ads/RewardedVideoAdPopupUI.h"
 #include "ads/TessaroSDK.h"
@@ -21,6 +19,7 @@
 #include "ui/menus/InventoryUI.h"
 #include "ui/menus/LoadingUI.h"
 #include "ui/menus/MainMenuUI.h"
+#include "ui/menus/MoveUIElement.h"
 #include "ui/menus/NotEnoughCoinsUI.h"
 #include "ui/menus/StoreUI.h"
 #include "ui/menus/BundleOfferUI.h"
@@ -30,15 +29,7 @@ namespace washtown {
 WT_REGISTER_COMPONENT(UIManager);
 
 namespace {
-constexpr float kCoinFlySpeed = 250.0f;  // layout units a second
-constexpr float kCoinArrived = 0.01f;    // screen pixels
-
 wt::GameObject* ObjectOf(const wt::Component* component) { return component ? &component->gameObject() : nullptr; }
-
-glm::vec2 ScreenCentre(const wt::RectTransform& rect) {
-    const wt::UiRect bounds = rect.Geometry().ScreenBounds();
-    return (bounds.min + bounds.max) * 0.5f;
-}
 }  // namespace
 
 void Dialogues::Reflect(wt::RecordBuilder<Dialogues>& r) {
@@ -119,13 +110,10 @@ void UIManager::OpenDevelopmentMenus() {
 void UIManager::OnDestroy() { wt::ButtonNavigator::SetBackHook({}); }
 
 void UIManager::OnBack() {
-    if (IsInventoryActive() || (storePanel && storePanel->gameObject().activeSelf())) {
-        SetActiveMenu(Enums::Menus::Inventory, false);
-        SetActiveMenu(Enums::Menus::Store, false);
-        SetActiveMenu(Enums::Menus::MainMenu, true);
-        return;
-    }
-    if (header) header->OnClickExitButton();
+    // Each panel's own back button, so back by key logs and sounds as a tap does.
+    if (IsInventoryActive() && inventoryPanel->button_Back) inventoryPanel->button_Back->Press();
+    else if (storePanel && storePanel->gameObject().activeSelf() && storePanel->button_Back) storePanel->button_Back->Press();
+    else if (header) header->OnClickExitButton();
 }
 
 wt::GameObject* UIManager::GetMenu(Enums::Menus menu) const {
@@ -181,18 +169,7 @@ void UIManager::MoveCoinUIElement(wt::RectTransform& elementToMove, wt::RectTran
 }
 
 wt::Routine UIManager::C_MoveUIElement(wt::Ref<wt::RectTransform> elementToMove, wt::Ref<wt::RectTransform> targetPosition) {
-    while (elementToMove && targetPosition) {
-        const glm::vec2 offset = ScreenCentre(*targetPosition) - ScreenCentre(*elementToMove);
-        const float distance = glm::length(offset);
-        // Layout rounding never lands exactly on the target, so near enough is there.
-        if (distance <= kCoinArrived) co_return;
-        const float pixelsPerUnit = elementToMove->Geometry().unitsToPixels();
-        const float step = std::min(distance, kCoinFlySpeed * wt::Time::deltaTime() * pixelsPerUnit);
-        elementToMove->anchoredPosition += offset / distance * step / pixelsPerUnit;
-        GameSettings* settings = GameSettings::Instance();
-        if (SoundManager::instance && settings) SoundManager::instance->PlaySound(settings->SoundClips().coinCountMusic);
-        co_await wt::NextFrame{};
-    }
+    return washtown::C_MoveUIElement(std::move(elementToMove), std::move(targetPosition));
 }
 
 }  // namespace washtown

@@ -15,6 +15,7 @@
 #include "purchases/MyIAPManager.h"
 #include "support/SandboxServices.h"
 #include "ui/menus/BundleOfferUI.h"
+#include "ui/menus/DailyRewardsInterface.h"
 #include "ui/menus/HeaderUI.h"
 #include "ui/menus/InventoryUI.h"
 #include "ui/menus/LoadingUI.h"
@@ -49,6 +50,10 @@ protected:
         Settle(4);
         ASSERT_TRUE(UIManager::instance);
         menus = UIManager::instance.get();
+        // A fresh device has its first daily reward waiting: the calendar opens over the menu.
+        ASSERT_TRUE(menus->dailyRewardPanel);
+        menus->dailyRewardPanel->GetComponent<DailyRewardsInterface>()->CloseWindow();
+        Settle();
     }
     static void Forget() {
         TessaroSDK::instance.reset();
