@@ -245,8 +245,8 @@ def main_menu(s, canvas):
     mode, mode_on = tab(s, panel, "Modes tab", "MODES", -140)
     garage_tab, garage_on = tab(s, panel, "Garage tab", "GARAGE", -10)
     store, store_on = tab(s, panel, "Store tab", "STORE", 120)
-    daily = button(s, panel, "Daily reward", rect((0, 0.5), (48, 262), (300, 104), (0, 0.5)), YELLOW, "DAILY", 36, 24,
-                   icon="Coin.png", icon_size=66, caption_color=INK)
+    daily = button(s, panel, "Daily reward", rect((0, 0.5), (48, 262), (300, 104), (0, 0.5)), PURPLE, "DAILY", 36, 24,
+                   icon="Coin.png", icon_size=66)
     s.add("Heading", panel, [rect((0.5, 0), (180, 190), (1000, 70), (0.5, 0)), text("CHOOSE A MODE", 54, WHITE, outline=3)])
     themes = s.add("Themes", panel, [rect((0.5, 0.5), (180, 20), (1440, 440), (0.5, 0.5))])
     cards = [("CAREER", "Wash cars and vans round the town", "Theme1.png", False),
