@@ -7,8 +7,8 @@
 #include "platform/input/Input.h"
 #include "platform/packages/tween/TweenAnimation.h"
 #include "ui/level/LevelExit.h"
+#include "washing/GunInventory.h"
 #include "washing/GunScript.h"
-#include "washing/Shower.h"
 
 namespace washtown {
 
@@ -36,8 +36,8 @@ void MuteMusic(bool mute) {
 
 wt::AudioSource* PauseUI::HeldSpraySound() {
     ControllerManager* manager = ControllerManager::instance.get();
-    Shower* nozzle = manager ? manager->fpsShower.get() : nullptr;
-    GunScript* washer = nozzle ? nozzle->GetComponent<GunScript>() : nullptr;
+    GunInventory* washers = manager ? manager->FpsInventory() : nullptr;
+    GunScript* washer = washers ? washers->currentGun.get() : nullptr;
     return washer ? washer->spray_sound_source.get() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "ui/level/LevelScreens.h"
 #include "ui/level/PauseKeys.h"
 #include "ui/level/PauseUI.h"
+#include "washing/GunInventory.h"
 #include "washing/GunScript.h"
 #include "washing/Shower.h"
 
@@ -21,10 +22,15 @@ protected:
         pause->button_Home = &NewButton("Home", object);
         manager->Ui().dialogues.pausePanel = pause;
 
+        // An inactive inventory only holds the washer: its own switching stays out of the way.
+        wt::GameObject& body = world.CreateObject("Body");
+        body.SetActive(false);
+        GunInventory& inventory = body.AddComponent<GunInventory>();
+        manager->fpsInventory = &inventory;
         wt::GameObject& washer = world.CreateObject("Washer");
-        manager->fpsShower = &washer.AddComponent<Shower>();
         GunScript& gun = washer.AddComponent<GunScript>();
-        gun.shower = manager->fpsShower;
+        gun.shower = &washer.AddComponent<Shower>();
+        inventory.currentGun = &gun;
         spray = &world.CreateObject("Spray sound", &washer.transform()).AddComponent<wt::AudioSource>();
         spray->clip = SilentClip("spray", 30.0f);
         spray->loop = true;
