@@ -9,7 +9,8 @@ namespace wt {
 
 // A sprite (or plain colour without one) filling its rect transform; filled
 // images show `fillAmount` (0..1) of themselves, as progress bars and stat
-// bars do; sliced images keep their sprite's `border` (rounded corners) whatever their size. An image with `raycastTarget` over other widgets blocks them.
+// bars do; sliced images keep their sprite's `border` (rounded corners)
+// whatever their size. An image with `raycastTarget` over other widgets blocks them.
 class Image : public Graphic {
 public:
     static void Reflect(TypeBuilder<Image>& t);
