@@ -24,8 +24,9 @@ btRigidBody* Rigidbody::body() const {
     return collider->body_->rigid();
 }
 
+// The parts below join or leave the body with it.
 void Rigidbody::RebuildCollider() const {
-    if (Collider* collider = GetComponent<Collider>()) collider->Invalidate();
+    for (Collider* collider : GetComponentsInChildren<Collider>(true)) collider->Invalidate();
 }
 
 void Rigidbody::OnEnable() { RebuildCollider(); }
