@@ -320,8 +320,9 @@ def sandbox():
     add({"name": "[Controller Manager]", "components": [
         {"type": "ControllerManager", "fields": {
             "currentMode": "TPS", "activePlayerVehicle": {"ref": car}, "playerContainer": {"ref": player},
-            "rccCamera": {"ref": vehicle_camera}, "cf2Controls": {"ref": walk},
-            "button_EnterVehicle": {"ref": enter_button}, "button_ExitVehicle": {"ref": exit_button}}},
+            "rccCameraComponent": {"ref": vehicle_camera},
+            "ui": {"cf2Controls": {"ref": walk}, "button_EnterVehicle": {"ref": enter_button},
+                   "button_ExitVehicle": {"ref": exit_button}}}},
         {"type": "VehicleKeys", "fields": {"button_EnterVehicle": {"ref": enter_button}, "button_ExitVehicle": {"ref": exit_button}}}]})
     write("scenes/DriveSandbox.json", doc.json())
 
