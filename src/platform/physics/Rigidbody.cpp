@@ -24,9 +24,11 @@ btRigidBody* Rigidbody::body() const {
     return collider->body_->rigid();
 }
 
-// The parts below join or leave the body with it.
+// The solid parts below join or leave the body with it; triggers below are left alone.
 void Rigidbody::RebuildCollider() const {
-    for (Collider* collider : GetComponentsInChildren<Collider>(true)) collider->Invalidate();
+    if (Collider* own = GetComponent<Collider>()) own->Invalidate();
+    for (Collider* collider : GetComponentsInChildren<Collider>(true))
+        if (!collider->isTrigger()) collider->Invalidate();
 }
 
 void Rigidbody::OnEnable() { RebuildCollider(); }
