@@ -15,7 +15,6 @@ find_package(PkgConfig REQUIRED)
 # Physics; window, input, GL ES context and sound; stb decodes images and Vorbis.
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # Road navigation meshes (Recast) and routes over them (Detour); no pkg-config file ships with them.

@@ -191,6 +191,8 @@ def write_vehicle(vid, name, paint, body, cabin, wheel_radius, mass):
         {"type": "BoxCollider", "fields": {"size": [w, h + cabin[1], l], "center": [0, ride + (h + cabin[1]) / 2, 0]}},
         {"type": "Rigidbody", "fields": {"mass": mass, "angularDrag": 0.6, "drag": 0.01}},
         {"type": "VehicleController", "fields": {"canControl": False, **tuning(vid)}},
+        {"type": "AudioSource", "fields": {"clip": "audio/engine_loop.wav", "loop": True, "volume": 0.35}},
+        {"type": "EngineSound"},
         {"type": "EnterExitVehicle", "fields": {"seat": {"ref": seat}, "getOutPoint": {"ref": get_out}}},
         {"type": "VehicleEnterExit", "fields": {
             "vehicleId": vid, "leftDoorAnimator": {"ref": door}, "exitTransform": {"ref": leave},
@@ -318,8 +320,9 @@ def sandbox():
     add({"name": "[Controller Manager]", "components": [
         {"type": "ControllerManager", "fields": {
             "currentMode": "TPS", "activePlayerVehicle": {"ref": car}, "playerContainer": {"ref": player},
-            "rccCamera": {"ref": vehicle_camera}, "cf2Controls": {"ref": walk},
-            "button_EnterVehicle": {"ref": enter_button}, "button_ExitVehicle": {"ref": exit_button}}},
+            "rccCameraComponent": {"ref": vehicle_camera},
+            "ui": {"cf2Controls": {"ref": walk}, "button_EnterVehicle": {"ref": enter_button},
+                   "button_ExitVehicle": {"ref": exit_button}}}},
         {"type": "VehicleKeys", "fields": {"button_EnterVehicle": {"ref": enter_button}, "button_ExitVehicle": {"ref": exit_button}}}]})
     write("scenes/DriveSandbox.json", doc.json())
 

@@ -83,6 +83,23 @@ def spray_loop():
     return out
 
 
+def engine_loop():
+    # Four cylinders at idle: 45 firing pulses a second, each a thud with a little
+    # seeded grit. A whole number of pulses makes the second loop seamlessly;
+    # the game raises its pitch with the revs.
+    rng = random.Random(11)
+    firing = 45
+    period = RATE // firing
+    out = []
+    for _ in range(firing):
+        strength = rng.uniform(0.85, 1.0)
+        for i in range(period):
+            p = i / period
+            thud = math.sin(2 * math.pi * p) * 0.6 + math.sin(4 * math.pi * p) * 0.3 + math.sin(6 * math.pi * p) * 0.12
+            out.append(0.55 * strength * (math.exp(-4 * p) * thud + 0.08 * math.exp(-6 * p) * rng.uniform(-1, 1)))
+    return out
+
+
 def note(freq, t, length):
     if t >= length:
         return 0.0
@@ -125,7 +142,8 @@ def main():
     os.makedirs(folder, exist_ok=True)
     for name, make, rate in (("button_click", button_click, RATE), ("coin_tick", coin_tick, RATE),
                              ("ding", ding, RATE), ("ding_big", ding_big, RATE),
-                             ("spray_loop", spray_loop, RATE), ("menu_music", menu_music, MUSIC_RATE),
+                             ("spray_loop", spray_loop, RATE), ("engine_loop", engine_loop, RATE),
+                             ("menu_music", menu_music, MUSIC_RATE),
                              ("gameplay_music", gameplay_music, MUSIC_RATE)):
         write(os.path.join(folder, name + ".wav"), make(), rate)
 

@@ -45,6 +45,7 @@ std::string UsageText() {
            "  --dev             development build: test ad units and extra diagnostics\n"
            "  --data-dir DIR    keep saved progress, logs and analytics in DIR\n"
            "  --seed N          seed the game's random numbers\n"
+           "  --clock TIME      start the device's clock at an ISO 8601 time, e.g. 2026-12-24T09:30:00\n"
            "  --fullscreen      fill the screen instead of a window\n"
            "  --window WxH      window size in pixels (default 1280x720)\n"
            "  --scene NAME      open assets/scenes/NAME.json\n"
@@ -87,6 +88,13 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.seed = seed;
+        } else if (flag == "--clock") {
+            const auto clock = hasValue ? wt::ParseIso8601(arguments[++i]) : std::nullopt;
+            if (!clock) {
+                result.error = "--clock needs an ISO 8601 time like 2026-12-24T09:30:00";
+                return result;
+            }
+            options.clock = clock;
         } else if (flag == "--fullscreen") {
             options.fullscreen = true;
         } else if (flag == "--window") {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/DeviceClock.h"
 #include "platform/render/RenderQuality.h"
 
 namespace washtown {
@@ -15,6 +16,7 @@ struct Options {
     std::optional<int> frames;
     std::optional<unsigned> seed;
     std::string dataDirectory;
+    std::optional<wt::LocalReading> clock;  // the device's date and time at start; none: the system's
     bool fullscreen = false;
     int windowWidth = 1280;
     int windowHeight = 720;

@@ -8,9 +8,11 @@
 #include "app/Options.h"
 #include "app/Subcommand.h"
 #include "bot/DriveBot.h"
+#include "bot/GameBot.h"
 #include "bot/WashBot.h"
 #include "missions/TaskHandler.h"
 #include "platform/engine/DataDirectory.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/Renderer.h"
@@ -29,16 +31,15 @@ constexpr int kAutoplayFrameLimit = 60 * 60 * 10;  // ten minutes of game time: 
 constexpr int kExitBadArguments = 2;
 constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
 
-// Any assets/scenes/NAME.json opens, listed in the build list or not.
+// Any assets/scenes/NAME.json opens, listed in the build list or not; without
+// a name the game starts where a player starts, at build index 0.
 bool OpenScene(wt::World& world, const std::string& name) {
-    return name.empty() || wt::SceneManager::Of(world).LoadScene(name);
-}
-
-// What the start-up scene will do once it exists: a task walker that every
-// scene keeps, then analytics.
-void StartServices() {
-    washtown::TaskHandler::KeepWalking();
-    washtown::FirebaseManager::Instance()->InstantiateFirebase();
+    washtown::TaskHandler::KeepWalking();  // every scene keeps the one task walker
+    wt::SceneManager& scenes = wt::SceneManager::Of(world);
+    const bool opened = name.empty() ? scenes.LoadScene(0) : scenes.LoadScene(name);
+    // The start-up scene starts the services itself; a scene opened on its own has nobody to start analytics.
+    if (opened && world.activeScene().buildIndex != 0) washtown::FirebaseManager::Instance()->InstantiateFirebase();
+    return opened;
 }
 
 // Headless runs and screenshots step a fixed 1/60 s, so they repeat exactly;
@@ -59,24 +60,34 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-// The scene's bot: the drive when the scene has one, else the washing job.
+// The scene's bot: the whole game from the start-up scene, else the drive
+// when the scene has one, else the washing job.
 struct Autoplay {
+    washtown::GameBot* game = nullptr;
     washtown::DriveBot* drive = nullptr;
     washtown::WashBot* wash = nullptr;
 
     static Autoplay Attach(wt::World& world) {
         Autoplay bot;
-        bot.drive = washtown::DriveBot::Attach(world);
-        if (!bot.drive) bot.wash = washtown::WashBot::Attach(world);
+        bot.game = washtown::GameBot::Attach(world);
+        if (!bot.game) bot.drive = washtown::DriveBot::Attach(world);
+        if (!bot.game && !bot.drive) bot.wash = washtown::WashBot::Attach(world);
         return bot;
     }
-    bool attached() const { return drive || wash; }
-    bool finished() const { return drive ? drive->Finished() : wash && wash->MissionCompleted(); }
+    bool attached() const { return game || drive || wash; }
+    bool finished() const {
+        if (game) return game->Finished();
+        return drive ? drive->Finished() : wash && wash->MissionCompleted();
+    }
 
     // One line for scripts and CI; exit 0 only when the job was finished.
     int Report(wt::World& world, int frames) const {
         const bool done = finished();
-        if (drive) {
+        if (game) {
+            std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n",
+                        done ? "in the menu after" : "NOT in the menu after", world.time().time, frames,
+                        game->Summary().c_str());
+        } else if (drive) {
             std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n",
                         done ? "arrived and got out after" : "NOT arrived after", world.time().time, frames,
                         drive->Summary().c_str());
@@ -109,7 +120,6 @@ int RunGame(const washtown::Options& options) {
     world.GetSystem<wt::Renderer>()->OverrideQuality(options.quality);
     // Nobody is there to close a full-screen ad in a headless run.
     wt::AdScreen::Instance().SetUnattended(!windowed);
-    StartServices();
     if (!OpenScene(world, options.scene)) return kExitBadArguments;
     const Autoplay bot = options.autoplay ? Autoplay::Attach(world) : Autoplay{};
     if (options.autoplay && !bot.attached()) return kExitBadArguments;
@@ -156,6 +166,7 @@ int main(int argc, char** argv) {
     wt::PrefsStore::OpenDefault();
     if (options.development) wt::Application::SetDevelopmentBuild(true);
     if (options.seed) wt::Random::InitState(*options.seed);
+    if (options.clock) wt::DeviceClock::Set(*options.clock, true);
     const int status = RunGame(options);
     // One last try for progress the disk refused during play.
     if (!wt::PrefsStore::SaveUnsaved()) wt::Log::Error("Saved progress of this run could not be written and is lost");

@@ -283,8 +283,8 @@ void WashBot::WalkTo(const std::optional<glm::vec3>& spot) {
 void WashBot::SetSpray(bool on) {
     ControllerManager* controller = ControllerManager::instance.get();
     if (!controller) return;
-    if (controller->toggle_Fire) {
-        if (controller->toggle_Fire->isOn != on) controller->toggle_Fire->SetIsOn(on);
+    if (wt::Toggle* toggle = controller->Ui().toggle_Fire.get()) {
+        if (toggle->isOn != on) toggle->SetIsOn(on);
     } else {
         controller->OnToggleFire(on);
     }

@@ -99,8 +99,9 @@ void Mission::Begin() {
         mapIcon->gameObject().SetActive(true);
         mapIcon->ShowOnMap();
     }
-    events.onMissionStart.Invoke(*this);
+    // Listeners of the start already see the mission as the chosen task.
     if (GameSettings* settings = GameSettings::Instance()) settings->Selections().levelSelection.taskInfo = this;
+    events.onMissionStart.Invoke(*this);
 }
 
 float Mission::Progress() {

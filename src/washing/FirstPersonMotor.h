@@ -22,6 +22,8 @@ public:
     float maxPitch = 80.0f;        // looking down
 
     float yaw() const { return yaw_; }
+    // Turns the body to a heading in degrees; the look carries on from there.
+    void SetWantedYaw(float degrees) { yaw_ = degrees; }
     float pitch() const { return pitch_; }
 
 protected:

@@ -37,7 +37,7 @@ std::string FreshDataDir(const std::string& name) {
 
 TEST(AnalyticsCommand, ListsTheAdUnitEventsOfAHeadlessRun) {
     const std::string dir = FreshDataDir("run");
-    ASSERT_EQ(RunExecutable("--headless --frames 1260 --data-dir " + dir).exitCode, 0);
+    ASSERT_EQ(RunExecutable("--headless --scene Showroom --frames 1260 --data-dir " + dir).exitCode, 0);
 
     const ExecutableRun listed = RunExecutable("analytics --data-dir " + dir);
     ASSERT_EQ(listed.exitCode, 0) << listed.output;
@@ -63,7 +63,7 @@ TEST(AnalyticsCommand, ListsTheAdUnitEventsOfAHeadlessRun) {
 TEST(AnalyticsCommand, FailedDependencyCheckFromTheSettingsFileRecordsNothing) {
     const std::string dir = FreshDataDir("failed");
     std::ofstream(dir + "/services.json") << R"({"analytics": {"dependencyStatus": "UnavailableMissing"}})";
-    const ExecutableRun run = RunExecutable("--headless --frames 1260 --data-dir " + dir);
+    const ExecutableRun run = RunExecutable("--headless --scene Showroom --frames 1260 --data-dir " + dir);
     EXPECT_NE(run.output.find("Could not resolve all Firebase dependencies: UnavailableMissing"), std::string::npos)
         << run.output;
     const ExecutableRun listed = RunExecutable("analytics --data-dir " + dir);

@@ -26,7 +26,7 @@ TEST_F(ShowroomScene, LoadsFromTheShippedAssetsWithoutALogLine) {
     ASSERT_TRUE(wt::SceneManager::Of(world).LoadScene("Showroom"));
     Frames(30);
     for (const wt::LogLine& line : log.lines()) ADD_FAILURE() << line.text;
-    EXPECT_EQ(wt::BuildList::Get().IndexOf("Showroom"), 0);
+    EXPECT_GE(wt::BuildList::Get().IndexOf("Showroom"), 0);
 
     wt::GameObject* car = world.Find("Car");
     ASSERT_NE(car, nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/ControllerManager.h"
+#include "missions/Mission.h"
 #include "platform/assets/MeshFactory.h"
 #include "support/HeadlessWorld.h"
 #include "support/PaintScene.h"
@@ -74,7 +75,8 @@ TEST_F(FlipSpray, TheFlipButtonTurnsThePaintedFanAndTheWaterTogether) {
 TEST_F(FlipSpray, CompletingTheMissionStopsTheSprayAndPutsTheFanBackFlat) {
     controller->OnClickFlipShower();
     controller->OnToggleFire(true);
-    controller->OnMissionComplete();
+    Mission& mission = world.CreateObject("Mission (1)").AddComponent<Mission>();
+    controller->OnMissionComplete(mission);
     EXPECT_FALSE(controller->toggleFire);
     EXPECT_EQ(wt::PaintSettings::showerMode(), wt::ShowerMode::Horizontal);
     EXPECT_NEAR(shower->transform().localEulerAngles().z, 0.0f, 1e-3f);

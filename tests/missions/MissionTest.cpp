@@ -39,13 +39,15 @@ TEST_F(MissionFlow, CompletionCascadesBeforeTheSurfaceEvaluationReturns) {
 
 TEST_F(MissionFlow, ProgressIsTheMeanOfFractionsClampedToOne) {
     Build(2);
+    float reported = -1.0f;
+    wt::ScopedConnection listening = Mission::ProgressReported().AddListener([&](float p) { reported = p; });
     mission->Begin();
     surfaces_[1].washable->multiplierClean = 3.0f;
     Report(surfaces_[0], 500, 1000);
     Report(surfaces_[1], 400, 1000);
     Frames(1);
     EXPECT_NEAR(surfaces_[1].washable->completedPercentage, 1.2f, 1e-5f) << "the surface's own fraction is not clamped";
-    EXPECT_NEAR(controller->taskProgress, (0.5f + 1.0f) / 2.0f, 1e-5f) << "an over-counted surface adds no more than 1";
+    EXPECT_NEAR(reported, (0.5f + 1.0f) / 2.0f, 1e-5f) << "an over-counted surface adds no more than 1";
 }
 
 TEST_F(MissionFlow, StageEndsAtThresholdForEachWeight) {
@@ -157,9 +159,11 @@ TEST_F(MissionFlow, CompletionIsStoredAsOneAndOnlyOneCounts) {
 
 TEST_F(MissionFlow, MissionWithoutSurfacesReportsZeroWithOneWarning) {
     Build(0);
+    float reported = -1.0f;
+    wt::ScopedConnection listening = Mission::ProgressReported().AddListener([&](float p) { reported = p; });
     mission->Begin();
     Frames(3);
-    EXPECT_EQ(controller->taskProgress, 0.0f);
+    EXPECT_EQ(reported, 0.0f);
     EXPECT_EQ(log.Count(wt::LogLevel::Warning), 1);
     EXPECT_TRUE(log.ContainsText("Mission 'Mission (0)' has no washable surfaces"));
 }

@@ -13,9 +13,11 @@ using VoiceId = std::uint64_t;
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    virtual VoiceId Play(const AudioClip& clip, float volume, bool loop) = 0;
+    // Pitch 1 plays the clip as recorded; 2 an octave up, in half the time.
+    virtual VoiceId Play(const AudioClip& clip, float volume, float pitch, bool loop) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
+    virtual void SetPitch(VoiceId voice, float pitch) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
     // Called once a frame with real seconds since the last call.
     virtual void Advance(float seconds) = 0;

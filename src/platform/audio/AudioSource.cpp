@@ -13,13 +13,21 @@ WT_REGISTER_COMPONENT(AudioSource);
 void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
     t.Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("mute", &AudioSource::mute_)
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop)
-        .Method("SetMute", &AudioSource::SetMute);
+        .Method("SetMute", &AudioSource::SetMute)
+        .Method("SetPitch", &AudioSource::SetPitch);
 }
+
+namespace {
+// Beyond these a clip is a rumble or a squeak, and a pitch of 0 never ends.
+constexpr float kMinPitch = 0.1f;
+constexpr float kMaxPitch = 4.0f;
+}  // namespace
 
 AudioDevice& AudioSource::Device() const { return AudioSystem::Of(gameObject().world()).device(); }
 
@@ -34,13 +42,13 @@ void AudioSource::Play() {
     AudioDevice& device = Device();
     if (mainVoice_) device.Stop(mainVoice_);
     mainClip_ = clip;
-    mainVoice_ = device.Play(*mainClip_, EffectiveVolume(1.0f), loop);
+    mainVoice_ = device.Play(*mainClip_, EffectiveVolume(1.0f), EffectivePitch(), loop);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) return;
     ForgetEndedOneShots();
-    const VoiceId voice = Device().Play(*oneShot, EffectiveVolume(volumeScale), false);
+    const VoiceId voice = Device().Play(*oneShot, EffectiveVolume(volumeScale), EffectivePitch(), false);
     if (voice) oneShots_.push_back({voice, volumeScale, oneShot});
 }
 
@@ -71,6 +79,16 @@ void AudioSource::SetVolume(float value) {
     AudioDevice& device = Device();
     if (mainVoice_) device.SetVolume(mainVoice_, EffectiveVolume(1.0f));
     for (const OneShot& shot : oneShots_) device.SetVolume(shot.voice, EffectiveVolume(shot.volumeScale));
+}
+
+// Written so that a NaN, too, plays at the lowest pitch.
+float AudioSource::EffectivePitch() const { return pitch >= kMinPitch ? std::min(pitch, kMaxPitch) : kMinPitch; }
+
+void AudioSource::SetPitch(float value) {
+    pitch = value;
+    AudioDevice& device = Device();
+    if (mainVoice_) device.SetPitch(mainVoice_, EffectivePitch());
+    for (const OneShot& shot : oneShots_) device.SetPitch(shot.voice, EffectivePitch());
 }
 
 void AudioSource::ForgetEndedOneShots() {

@@ -9,7 +9,8 @@
 namespace wt {
 
 // Plays clips on its scene object: one main clip (Play restarts it) and any
-// number of overlapping one-shots. Muting keeps voices running silently.
+// number of overlapping one-shots, all at its pitch. Muting keeps voices
+// running silently.
 // Everything it plays stops when it is disabled or destroyed.
 class AudioSource : public Component {
 public:
@@ -17,6 +18,7 @@ public:
 
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;
+    float pitch = 1.0f;  // kept within 0.1..4 when played
     bool loop = false;
     bool playOnAwake = false;
 
@@ -29,6 +31,8 @@ public:
     bool mute() const { return mute_; }
     void SetMute(bool mute);
     void SetVolume(float value);
+    // Retunes what is sounding now as well as what plays next.
+    void SetPitch(float value);
 
 protected:
     void OnEnable() override;
@@ -42,6 +46,7 @@ private:
     };
     AudioDevice& Device() const;
     float EffectiveVolume(float scale) const { return mute_ ? 0.0f : volume * scale; }
+    float EffectivePitch() const;
     void ForgetEndedOneShots();
 
     VoiceId mainVoice_ = 0;

@@ -1,99 +1,85 @@
 #include "platform/audio/MixerAudioDevice.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/engine/Log.h"
 
 namespace wt {
 namespace {
-constexpr int kChannels = 32;
-constexpr int kMixerVolume = 128;  // SDL_mixer's full volume
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
 
-int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * kMixerVolume + 0.5f); }
+// Holds the device's lock for one change, so its thread never mixes half of it.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("No sound device, playing silently: ") + SDL_GetError());
         return nullptr;
     }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(frequency, format, channels));
+    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice(kFrequency));
+    SDL_AudioSpec wanted{};
+    wanted.freq = kFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kChannels;
+    wanted.samples = 1024;
+    wanted.callback = &MixerAudioDevice::Fill;
+    wanted.userdata = device.get();
+    // No changes allowed: SDL converts our format to the hardware's itself.
+    device->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device->device_ == 0) {
+        Log::Info(std::string("No sound device, playing silently: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    SDL_PauseAudioDevice(device->device_, 0);
+    return device;
 }
 
-MixerAudioDevice::MixerAudioDevice(int frequency, unsigned short format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels), channelVoice_(kChannels, 0) {}
-
 MixerAudioDevice::~MixerAudioDevice() {
-    Mix_HaltChannel(-1);
-    for (auto& entry : chunks_) Mix_FreeChunk(entry.second.chunk);
-    Mix_CloseAudio();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
-    auto found = chunks_.find(&clip);
-    if (found != chunks_.end()) return found->second.chunk;
-    SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sampleRate, format_,
-                          static_cast<Uint8>(channels_), frequency_) < 0) {
-        Log::Error("Cannot convert audio clip " + clip.name + ": " + SDL_GetError());
-        return nullptr;
-    }
-    const std::size_t length = clip.samples.size() * sizeof(std::int16_t);
-    Converted converted;
-    converted.bytes.resize(length * static_cast<std::size_t>(std::max(1, convert.len_mult)));
-    std::memcpy(converted.bytes.data(), clip.samples.data(), length);
-    convert.buf = converted.bytes.data();
-    convert.len = static_cast<int>(length);
-    std::size_t convertedLength = length;
-    if (convert.needed) {
-        SDL_ConvertAudio(&convert);
-        convertedLength = static_cast<std::size_t>(convert.len_cvt);
-    }
-    converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(convertedLength));
-    Mix_Chunk* chunk = converted.chunk;
-    chunks_.emplace(&clip, std::move(converted));
-    return chunk;
+void MixerAudioDevice::Fill(void* self, std::uint8_t* stream, int length) {
+    static_cast<MixerAudioDevice*>(self)->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                                                     length / static_cast<int>(kChannels * sizeof(std::int16_t)));
 }
 
-VoiceId MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: the sound is dropped
-    Mix_Volume(channel, MixerVolume(volume));
-    const VoiceId voice = next_++;
-    channelVoice_[static_cast<std::size_t>(channel)] = voice;
-    return voice;
-}
-
-int MixerAudioDevice::ChannelOf(VoiceId voice) const {
-    if (voice == 0) return -1;
-    auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
-    if (it == channelVoice_.end()) return -1;
-    const int channel = static_cast<int>(it - channelVoice_.begin());
-    return Mix_Playing(channel) ? channel : -1;
+VoiceId MixerAudioDevice::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
+    DeviceLock lock(device_);
+    return mixer_.Play(clip, volume, pitch, loop);
 }
 
 void MixerAudioDevice::Stop(VoiceId voice) {
-    const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    DeviceLock lock(device_);
+    mixer_.Stop(voice);
 }
 
 void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
-    const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    DeviceLock lock(device_);
+    mixer_.SetVolume(voice, volume);
 }
 
-bool MixerAudioDevice::IsPlaying(VoiceId voice) const { return ChannelOf(voice) >= 0; }
+void MixerAudioDevice::SetPitch(VoiceId voice, float pitch) {
+    DeviceLock lock(device_);
+    mixer_.SetPitch(voice, pitch);
+}
+
+bool MixerAudioDevice::IsPlaying(VoiceId voice) const {
+    DeviceLock lock(device_);
+    return mixer_.IsPlaying(voice);
+}
 
 }  // namespace wt

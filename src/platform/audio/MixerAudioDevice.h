@@ -1,44 +1,34 @@
 #pragma once
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <vector>
 
 #include "platform/audio/AudioDevice.h"
-
-struct Mix_Chunk;
+#include "platform/audio/VoiceMixer.h"
 
 namespace wt {
 
-// Voices on SDL_mixer channels. Clips are converted to the device's format
-// on first play and kept while the clip lives.
+// Voices mixed by our own mixer into an SDL audio device (16-bit stereo;
+// SDL converts to whatever the hardware wants). The device's thread calls
+// the mixer; every change from the frame loop holds the device's lock.
 class MixerAudioDevice : public AudioDevice {
 public:
     // Null, with an info line, when no sound device opens.
     static std::unique_ptr<MixerAudioDevice> Open();
     ~MixerAudioDevice() override;
 
-    VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
+    VoiceId Play(const AudioClip& clip, float volume, float pitch, bool loop) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
+    void SetPitch(VoiceId voice, float pitch) override;
     bool IsPlaying(VoiceId voice) const override;
     void Advance(float) override {}
 
 private:
-    struct Converted {
-        std::vector<unsigned char> bytes;
-        Mix_Chunk* chunk = nullptr;
-    };
-    MixerAudioDevice(int frequency, unsigned short format, int channels);
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
-    // The channel a voice plays on, or -1 when the voice has ended.
-    int ChannelOf(VoiceId voice) const;
+    explicit MixerAudioDevice(int frequency) : mixer_(frequency) {}
+    static void Fill(void* self, std::uint8_t* stream, int length);
 
-    int frequency_;
-    unsigned short format_;
-    int channels_;
-    std::unordered_map<const AudioClip*, Converted> chunks_;
-    std::vector<VoiceId> channelVoice_;  // which voice each mixer channel plays
-    VoiceId next_ = 1;
+    std::uint32_t device_ = 0;  // SDL_AudioDeviceID
+    VoiceMixer mixer_;
 };
 
 }  // namespace wt

@@ -9,9 +9,10 @@ namespace wt {
 // its length exactly as on a real device; headless runs and tests use it.
 class NullAudioDevice : public AudioDevice {
 public:
-    VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
+    VoiceId Play(const AudioClip& clip, float volume, float pitch, bool loop) override;
     void Stop(VoiceId voice) override { voices_.erase(voice); }
     void SetVolume(VoiceId voice, float volume) override;
+    void SetPitch(VoiceId voice, float pitch) override;
     bool IsPlaying(VoiceId voice) const override { return voices_.count(voice) != 0; }
     void Advance(float seconds) override;
 
@@ -23,6 +24,7 @@ private:
         float remaining;
         float length;
         float volume;
+        float pitch;
         bool loop;
     };
     std::unordered_map<VoiceId, Voice> voices_;

@@ -5,7 +5,9 @@
 
 namespace wt {
 namespace {
-constexpr std::string_view kMappedButtons[] = {"Fire1", "Fire2", "Jump"};
+// Buttons whose presses also count from one frame's start to the next, so a
+// press written mid-frame (a bot, a test) is seen by every reader of the next frame.
+constexpr std::string_view kMappedButtons[] = {"Fire1", "Fire2", "Jump", "Submit", "Cancel"};
 }
 
 InputSystem::InputSystem(std::unique_ptr<InputBackend> backend) : backend_(std::move(backend)) {

@@ -205,9 +205,10 @@ private:
         auto found = objects_.find(entry["id"].get<int>());
         if (found == objects_.end() || !entry.contains("components")) return;
         GameObject& object = *found->second;
-        // A model's root or part already carries what the model gave it; entries of those types set their fields.
+        // A model's root or part, or a prefab's root, already carries what the model or prefab gave it;
+        // entries of those types set their fields.
         std::vector<Component*> fromModel;
-        if (entry.contains("node") || entry.contains("model"))
+        if (entry.contains("node") || entry.contains("model") || entry.contains("prefab"))
             for (const auto& component : object.components()) fromModel.push_back(component.get());
         for (const auto& component : entry["components"]) AddComponent(object, component, fromModel);
     }

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "platform/engine/Reflection.h"
-#include "platform/input/Input.h"
 #include "platform/services/AdScreen.h"
+#include "platform/ui/ButtonNavigator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -65,6 +65,10 @@ void AdOverlay::Awake() {
     closeButton_->targetGraphic = close.GetComponent<Image>();
     closeButton_->onClick.AddListener([] { AdScreen::Instance().Close(); });
     Label(close.transform(), 44.0f, kWhite).SetText("Close");
+    // Over every menu's navigator, so Escape and the gamepad close the ad and reach nothing below.
+    ButtonNavigator& keys = cover.AddComponent<ButtonNavigator>();
+    keys.layer = kAboveEverything;
+    keys.backButton = closeButton_;
     cover_ = &cover;
     cover.SetActive(false);
 }
@@ -97,7 +101,6 @@ void AdOverlay::CloseFullScreenAd() { AdScreen::Instance().Close(); }
 void AdOverlay::Update() {
     AdScreen& screen = AdScreen::Instance();
     screen.Advance(gameObject().world().time().unscaledDeltaTime, screen.unattended());
-    if (Input::GetKeyDown(Key::Escape) || Input::GetButtonDown("Cancel")) CloseFullScreenAd();
     ShowPlaced();
     ShowCovering();
 }

@@ -21,7 +21,7 @@ public:
     // The world's overlay, made on first use and kept across scene loads.
     static AdOverlay& Ensure(World& world);
 
-    // The close button, also by key (Escape) and gamepad (east button).
+    // The close button, also by key (Escape) and gamepad (east button) through the cover's navigator.
     void CloseFullScreenAd();
 
 protected:

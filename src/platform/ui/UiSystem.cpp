@@ -9,6 +9,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace wt {
 
@@ -73,20 +74,44 @@ std::vector<Graphic*> UiSystem::Raycast(glm::vec2 screenPoint) {
     return hits;
 }
 
+Selectable* UiSystem::focus() const { return focus_.get(); }
+void UiSystem::SetFocus(Selectable* selectable) { focus_ = Ref<Selectable>(selectable); }
+
+namespace {
+// A ring just outside the focused widget, over everything.
+void AppendFocusRing(UiDrawList& list, const UiGeometry& geometry, const UiRect& screen) {
+    constexpr float kOutset = 10.0f;
+    constexpr float kThickness = 7.0f;
+    const Color ringColor{1.0f, 0.84f, 0.2f, 1.0f};
+    const UiRect outer{geometry.rect.min - kOutset, geometry.rect.max + kOutset};
+    const UiRect inner{outer.min + kThickness, outer.max - kThickness};
+    const UiRect sides[] = {{outer.min, {outer.max.x, inner.min.y}},
+                            {{outer.min.x, inner.max.y}, outer.max},
+                            {{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+                            {{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}};
+    for (const UiRect& side : sides) list.quads.push_back(MakeQuad(geometry, side, UiRect{{0, 0}, {1, 1}}, ringColor, nullptr, screen));
+}
+}  // namespace
+
 UiDrawList UiSystem::BuildDrawList() {
     Layout();
     UiDrawList list;
     list.screenSize = screenSize_;
+    const GameObject* focused = focusShown_ && focus_ && focus_->IsInteractable() ? &focus_->gameObject() : nullptr;
+    std::optional<UiGeometry> focusGeometry;
     Walk([&](GameObject& object, const UiGeometry& geometry, const UiRect& clip) {
+        if (&object == focused) focusGeometry = geometry;
         if (clip.empty()) return;
         for (const Graphic* graphic : object.GetComponents<Graphic>())
             if (graphic->isActiveAndEnabled()) graphic->Populate(list, geometry, clip);
     });
+    if (focusGeometry) AppendFocusRing(list, *focusGeometry, UiRect{glm::vec2(0.0f), glm::vec2(screenSize_)});
     return list;
 }
 
 void UiSystem::BeginFrame() {
     if (pending_.empty()) return;
+    focusShown_ = false;
     Layout();
     const std::vector<PointerEvent> events = std::exchange(pending_, {});
     for (const PointerEvent& event : events)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/FrameSystem.h"
+#include "platform/engine/Ref.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/PointerDispatcher.h"
@@ -14,6 +15,7 @@ namespace wt {
 class Canvas;
 class GameObject;
 class Graphic;
+class Selectable;
 class World;
 
 // The screen-space UI of one world: the screen size and safe area the
@@ -35,6 +37,13 @@ public:
     void SetSafeArea(const UiRect& area) { safeArea_ = area; }
 
     void PushPointer(const PointerEvent& event) { pending_.push_back(event); }
+
+    // The widget keys and the gamepad act on (see ButtonNavigator), or null.
+    // Once shown, it is drawn with a ring until the next pointer event.
+    Selectable* focus() const;
+    void SetFocus(Selectable* selectable);
+    void ShowFocus(bool shown) { focusShown_ = shown; }
+    bool focusShown() const { return focusShown_; }
 
     // Runs every layout group: sizes children first, then positions parents first.
     void Layout();
@@ -67,6 +76,8 @@ private:
     std::optional<UiRect> safeArea_;
     std::vector<PointerEvent> pending_;
     PointerDispatcher dispatcher_;
+    Ref<Selectable> focus_;
+    bool focusShown_ = false;
 };
 
 }  // namespace wt

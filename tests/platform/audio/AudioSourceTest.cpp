@@ -64,6 +64,30 @@ TEST_F(AudioSourceTest, MutingSilencesButKeepsTime) {
     EXPECT_TRUE(source.isPlaying());
 }
 
+TEST_F(AudioSourceTest, PitchPlaysFasterAndRetunesWhatIsSounding) {
+    source.clip = SilentClip("engine", 1.0f);
+    source.pitch = 2.0f;
+    source.Play();
+    Seconds(0.45f);
+    EXPECT_TRUE(source.isPlaying());
+    Seconds(0.1f);
+    EXPECT_FALSE(source.isPlaying()) << "a second of clip at pitch 2 lasts half a second";
+
+    source.loop = true;
+    source.Play();
+    source.PlayOneShot(SilentClip("click", 1.0f));
+    source.SetPitch(0.5f);
+    EXPECT_EQ(source.pitch, 0.5f);
+    Seconds(1.5f);
+    EXPECT_EQ(device.playingCount(), 2u) << "the one-shot is slowed down too";
+    source.Stop();
+    source.loop = false;
+    source.SetPitch(0.0f);
+    source.Play();
+    Seconds(10.5f);
+    EXPECT_FALSE(source.isPlaying()) << "a pitch of 0 plays at the lowest pitch instead of never ending";
+}
+
 TEST_F(AudioSourceTest, DisablingTheSourceStopsEverything) {
     source.clip = SilentClip("music", 2.0f);
     source.Play();
@@ -73,7 +97,7 @@ TEST_F(AudioSourceTest, DisablingTheSourceStopsEverything) {
 }
 
 TEST(AudioClip, TheShippedSoundsDecodeWithTheirLengths) {
-    for (const char* path : {"audio/button_click.wav", "audio/coin_tick.wav", "audio/spray_loop.wav",
+    for (const char* path : {"audio/button_click.wav", "audio/coin_tick.wav", "audio/spray_loop.wav", "audio/engine_loop.wav",
                              "audio/menu_music.wav", "audio/gameplay_music.wav"}) {
         std::shared_ptr<wt::AudioClip> clip = wt::AudioClip::Load(path);
         ASSERT_TRUE(clip) << path;

@@ -167,6 +167,7 @@ TEST_F(ComponentFields, AudioAndPaintComponentsHoldTheDeclaredValues) {
     EXPECT_EQ(speaker.clip->name, "blip");
     EXPECT_EQ(speaker.clip->samples.size(), 80u);
     EXPECT_FLOAT_EQ(speaker.volume, 0.5f);
+    EXPECT_FLOAT_EQ(speaker.pitch, 1.5f);
     EXPECT_TRUE(speaker.loop);
     EXPECT_TRUE(speaker.mute());
     EXPECT_FALSE(speaker.isPlaying()) << "playOnAwake off";

@@ -14,7 +14,7 @@ protected:
         status = &panel.AddComponent<TaskStatusUI>();
         status->image_TaskProgressFill = &world.CreateObject("Fill", &panel.transform()).AddComponent<wt::Image>();
         status->text_TMPro_TaskProgress = &world.CreateObject("Percent", &panel.transform()).AddComponent<wt::Text>();
-        controller->taskStatusUI = status;
+        controller->ui.taskStatusUI = status;
     }
     std::string Shown() const { return status->text_TMPro_TaskProgress->text; }
     float Fill() const { return status->image_TaskProgressFill->fillAmount; }
@@ -40,8 +40,8 @@ TEST_F(TaskStatusPanel, ShowsTheProgressClampedAsAWholePercentageBelowOneHundred
 TEST_F(TaskStatusPanel, FollowsTheMissionsMeanEveryFrameAndClosesOnCompletion) {
     Build(2);
     AddPanel();
-    mission->Events().onMissionStart.AddListener([this](Mission&) { controller->OnMissionStart(); });
-    mission->Events().onMissionComplete.AddListener([this](Mission&) { controller->OnMissionComplete(); });
+    mission->Events().onMissionStart.AddListener([this](Mission& m) { controller->OnMissionStart(m); });
+    mission->Events().onMissionComplete.AddListener([this](Mission& m) { controller->OnMissionComplete(m); });
     status->gameObject().SetActive(false);
     mission->Begin();
     EXPECT_TRUE(status->gameObject().activeSelf());

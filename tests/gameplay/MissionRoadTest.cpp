@@ -1,0 +1,345 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "characters/ConversationUI.h"
+#include "characters/VehicleEnterExit.h"
+#include "data/GameSettings.h"
+#include "data/PlayerPrefKeys.h"
+#include "gameplay/ControllerManager.h"
+#include "gameplay/GamePlayManager.h"
+#include "missions/Mission.h"
+#include "missions/Objective.h"
+#include "missions/SubObjective.h"
+#include "missions/Timer.h"
+#include "missions/Trigger.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/MeshFactory.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/BuildList.h"
+#include "platform/ui/Toggle.h"
+#include "support/PaintScene.h"
+#include "support/PrefsFixture.h"
+#include "ui/level/TaskStatusUI.h"
+#include "washing/Washable.h"
+
+namespace washtown::testing {
+namespace {
+
+// A gameplay scene built the way its file builds it: a manager, a mission at
+// position 0 and playable ones after it, each with a checkpoint, a
+// conversation panel, a washing spot and one surface in front of that spot.
+// The controller scene is the small one under tests/fixtures/gameplay.
+class MissionRoad : public PrefsFixture {
+protected:
+    struct Job {
+        Mission* mission;
+        SubObjective* checkPoint;
+        ConversationUI* conversation;
+        wt::GameObject* washingSpot;
+        Washable* surface;
+    };
+
+    MissionRoad() {
+        wt::Assets::SetRoot(WASHTOWN_SOURCE_DIR "/tests/fixtures/gameplay");
+        wt::BuildList::Reload();
+        GameSettings::ResetLoadedInstance();
+    }
+    ~MissionRoad() override {
+        wt::Assets::SetRoot(WASHTOWN_SOURCE_DIR "/assets");
+        wt::BuildList::Reload();
+        GameSettings::ResetLoadedInstance();
+    }
+
+    GameSettings& Settings() { return *GameSettings::Instance(); }
+
+    // Builds the scene and lets it come up: the town's wait, the controller scene, the opening.
+    void Open(int playable, int group = 1) {
+        world.SuspendLifecycle();
+        wt::BoxCollider& ground = world.CreateObject("Ground").AddComponent<wt::BoxCollider>();
+        ground.SetSize({200.0f, 1.0f, 200.0f});
+        ground.SetCenter({0.0f, -0.5f, 0.0f});
+        cleanTool = &MakeSphere(4.0f);
+        wt::GameObject& container = world.CreateObject("Missions");
+        container.SetActive(false);
+        for (int i = 0; i <= playable; ++i) jobs.push_back(AddJob(container, i, group));
+        wt::GameObject& managerObject = world.CreateObject("GamePlayManager");
+        gameplay = &managerObject.AddComponent<GamePlayManager>();
+        gameplay->missionsContainer = &container;
+        gameplay->disableTutorial = true;
+        gameplay->playerSpawnPoint = &world.CreateObject("Player spawn");
+        gameplay->playerSpawnPoint->transform().SetPosition({3.0f, 0.0f, -4.0f});
+        gameplay->vehicleSpawnPoint = &world.CreateObject("Vehicle spawn");
+        gameplay->vehicleSpawnPoint->transform().SetPosition({8.0f, 0.0f, -6.0f});
+        gameplay->vehicleSpawnPoint->transform().SetRotation(wt::QuaternionFromEuler({0.0f, 90.0f, 0.0f}));
+        world.ResumeLifecycle();
+        Seconds(5.5f);
+        controller = ControllerManager::instance.get();
+        ASSERT_NE(controller, nullptr) << "the controller scene loads additively after the town's wait";
+        ASSERT_TRUE(gameplay->Ready());
+    }
+
+    Job AddJob(wt::GameObject& container, int index, int group) {
+        const float x = static_cast<float>(index) * 20.0f;
+        wt::GameObject& missionObject = world.CreateObject("Mission (" + std::to_string(index) + ")", &container.transform());
+        wt::GameObject& objectives = world.CreateObject("Primary Obj Container", &missionObject.transform());
+        Objective& reach = AddObjective(objectives, "Obj (1)");
+        Objective& wash = AddObjective(objectives, "Obj (2)");
+        wt::GameObject& checkPointObject = world.CreateObject("Checkpoint", &reach.subObjContainer->transform());
+        SubObjective& checkPoint = checkPointObject.AddComponent<SubObjective>();
+        wt::GameObject& volume = world.CreateObject("Trigger", &checkPointObject.transform());
+        volume.transform().SetPosition({x, 50.0f, 0.0f});
+        volume.AddComponent<wt::BoxCollider>().SetTrigger(true);
+        volume.AddComponent<Trigger>();
+
+        wt::GameObject& spot = world.CreateObject("Washing spot", &missionObject.transform());
+        spot.transform().SetPosition({x, 0.0f, 0.0f});
+        PaintedSurface painted(wt::MeshFactory::Plane(1.0f, 1.0f), 32);
+        wt::GameObject& surface = *painted.object;
+        surface.transform().SetParent(&wash.subObjContainer->transform(), false);
+        surface.transform().SetPosition({x, 1.6f, 2.0f});
+        surface.transform().SetRotation(wt::QuaternionFromEuler({-90.0f, 0.0f, 0.0f}));  // faces the spot
+        wt::BoxCollider& collider = surface.AddComponent<wt::BoxCollider>();
+        collider.SetSize({1.0f, 0.05f, 1.0f});
+        Washable& washable = surface.AddComponent<Washable>();
+        washable.cleaned = cleanTool;
+        washable.fullMudTexture = SolidTexture(32, kMud);
+        washable.fullCleanTexture = SolidTexture(32, kClean);
+        surface.AddComponent<SubObjective>().washable = &washable;
+
+        wt::GameObject& panelParent = world.CreateObject("Conversation", &missionObject.transform());
+        panelParent.SetActive(false);
+        ConversationUI& conversation = world.CreateObject("Panel", &panelParent.transform()).AddComponent<ConversationUI>();
+
+        Mission& mission = missionObject.AddComponent<Mission>();
+        mission.primaryObjsContainer = &objectives;
+        mission.playerRePosTransform = &spot;
+        mission.conversationUi = &conversation;
+        mission.groupID = group;
+        mission.missionDetail.id = index;
+        listeners.emplace_back(reach.events.onObjectiveComplete.AddListener([&wash] { wash.Init(); }));
+        return {&mission, &checkPoint, &conversation, &spot, &washable};
+    }
+
+    Objective& AddObjective(wt::GameObject& parent, const std::string& name) {
+        wt::GameObject& object = world.CreateObject(name, &parent.transform());
+        Objective& objective = object.AddComponent<Objective>();
+        objective.subObjContainer = &world.CreateObject("SubObjContainer", &object.transform());
+        objective.initAllChildSubObjs = true;
+        return objective;
+    }
+
+    // The drive is skipped as after the tutorial, for a mission of the last completed group.
+    void SkipTheDrive() {
+        wt::PrefsStore::SetInt(PlayerPrefKeys::TutorialCompleted, 1);
+        Settings().GameplayVariables().lastPlayedMissionGruopID = 1;
+    }
+
+    // What the conversation panel does after its last line.
+    void EndConversation(const Job& job) { job.conversation->Events().onDialogesComplete.Invoke(); }
+
+    bool Shown(const wt::Ref<wt::GameObject>& object) const { return object && object->activeInHierarchy(); }
+    template <class C>
+    bool Shown(const wt::Ref<C>& component) const {
+        return component && component->gameObject().activeInHierarchy();
+    }
+    wt::GameObject& Child(wt::Component& parent, const char* name) {
+        for (int i = 0; i < parent.transform().childCount(); ++i)
+            if (parent.transform().GetChild(i)->gameObject().name() == name) return parent.transform().GetChild(i)->gameObject();
+        ADD_FAILURE() << "no child " << name;
+        return parent.gameObject();
+    }
+
+    std::vector<Job> jobs;
+    std::vector<wt::ScopedConnection> listeners;
+    wt::PaintSphere* cleanTool = nullptr;
+    GamePlayManager* gameplay = nullptr;
+    ControllerManager* controller = nullptr;
+    const bool developmentBuild_ = wt::Application::isDevelopmentBuild();
+};
+
+TEST_F(MissionRoad, OneJobFromTheTaskBarToTheLevelCompletePanel) {
+    SkipTheDrive();
+    Open(2);
+    ControllerManager::UI& ui = controller->Ui();
+    ASSERT_EQ(controller->LevelsUi().size(), 2u) << "the task bar lists the missions from position 1";
+    EXPECT_TRUE(Shown(ui.taskBarContainer)) << "with the tutorial off the opening ends at the task bar";
+    const Job& job = jobs[1];
+    ASSERT_EQ(controller->LevelsUi().front().get(), job.mission);
+
+    job.mission->Begin();  // the tap on the first entry
+    EXPECT_EQ(gameplay->activeMission.get(), job.mission);
+    EXPECT_EQ(Settings().GameplayVariables().playedMission.get(), job.mission);
+    EXPECT_TRUE(Shown(ui.taskStatusUI));
+    EXPECT_EQ(ui.taskStatusUI->text_TMPro_TaskProgress->text, "00%");
+    EXPECT_TRUE(controller->timer->timerRunning);
+    EXPECT_TRUE(job.checkPoint->Completed()) << "the drive is skipped";
+    EXPECT_TRUE(job.conversation->transform().parent()->gameObject().activeSelf()) << "the conversation opens";
+    EXPECT_FALSE(Shown(ui.cf2Controls)) << "the controls hide while the conversation runs";
+    EXPECT_EQ(controller->currentMode, Enums::PlayerMode::TPS);
+
+    EndConversation(job);
+    EXPECT_EQ(controller->currentMode, Enums::PlayerMode::FPS);
+    EXPECT_TRUE(controller->fpsTransform->activeSelf());
+    EXPECT_NEAR(glm::distance(controller->fpsTransform->transform().position(), job.washingSpot->transform().position()), 0.0f, 1e-4f);
+    EXPECT_TRUE(ui.toggle_Fire->isOn);
+    EXPECT_TRUE(controller->toggleFire);
+    EXPECT_TRUE(Child(*ui.toggle_Fire, "On").activeSelf());
+    EXPECT_FALSE(Child(*ui.toggle_Fire, "Off").activeSelf());
+    EXPECT_TRUE(Shown(ui.cf2Controls));
+
+    for (int frame = 0; frame < 600 && !job.mission->Completed(); ++frame) Frames(1);
+    ASSERT_TRUE(job.mission->Completed()) << "the real spray cleans the surface in front of the washing spot";
+    EXPECT_GT(job.surface->completedPercentage, 0.9f);
+    EXPECT_EQ(gameplay->activeMission.get(), nullptr);
+    EXPECT_FALSE(controller->timer->timerRunning);
+    EXPECT_FALSE(Shown(ui.taskStatusUI));
+    EXPECT_FALSE(ui.toggle_Fire->isOn);
+    EXPECT_TRUE(Child(*ui.toggle_Fire, "Off").activeSelf());
+    EXPECT_EQ(controller->currentMode, Enums::PlayerMode::TPS);
+
+    const float delay = Settings().Configurations().playerConfig.levelCompleteDelay;
+    ui.taskBarContainer->SetActive(false);
+    Seconds(delay - 0.2f);
+    EXPECT_FALSE(Shown(ui.dialogues.completePanel)) << "the complete panel waits for the delay";
+    Seconds(0.4f);
+    EXPECT_TRUE(Shown(ui.dialogues.completePanel));
+    EXPECT_TRUE(Shown(ui.taskBarContainer));
+}
+
+TEST_F(MissionRoad, AnAbortCompletesTheMissionTwiceAndTheSecondSwitchChangesNothing) {
+    SkipTheDrive();
+    Open(1);
+    const Job& job = jobs[1];
+    int completions = 0, aborts = 0;
+    listeners.emplace_back(gameplay->Events().onMissionComplete.AddListener([&](Mission& m) {
+        EXPECT_EQ(&m, job.mission);
+        ++completions;
+    }));
+    listeners.emplace_back(gameplay->Events().onMissionAbort.AddListener([&](Mission&) { ++aborts; }));
+    job.mission->Begin();
+    EndConversation(job);
+    controller->Ui().toggle_Fire->SetIsOn(false);  // the player stops spraying and skips instead
+    Frames(1);
+    controller->Ui().button_SkipLevel->gameObject().SetActive(true);  // offered from the threshold on
+    const glm::vec3 washingAt = controller->fpsTransform->transform().position();
+
+    gameplay->AbortMission();
+    EXPECT_EQ(completions, 2) << "the forced completion reports twice";
+    EXPECT_EQ(aborts, 1);
+    EXPECT_TRUE(job.mission->Completed());
+    EXPECT_EQ(controller->currentMode, Enums::PlayerMode::TPS);
+    EXPECT_FALSE(controller->fpsTransform->activeSelf());
+    EXPECT_FALSE(Shown(controller->Ui().button_SkipLevel));
+    EXPECT_FALSE(Shown(controller->Ui().taskStatusUI));
+    EXPECT_NEAR(glm::distance(controller->playerTracker->transform().position(), washingAt), 0.0f, 1e-4f)
+        << "switching to third person twice leaves the player where the washing ended";
+    gameplay->AbortMission();
+    EXPECT_EQ(aborts, 1) << "nothing runs any more";
+    Seconds(Settings().Configurations().playerConfig.levelCompleteDelay + 0.2f);
+    EXPECT_TRUE(Shown(controller->Ui().dialogues.completePanel)) << "a skipped level reaches the same screen";
+}
+
+TEST_F(MissionRoad, TheDriveIsSkippedByGroupTutorialAndSettings) {
+    struct Case {
+        const char* what;
+        int tutorialCompleted;
+        bool skipAll;
+        int lastGroup;
+        int group;
+        bool clickedInTutorial;
+        bool skipped;
+    };
+    const Case cases[] = {
+        {"same group as the last completed", 1, false, 3, 3, false, true},
+        {"another group", 1, false, 2, 3, false, false},
+        {"no completed group yet", 1, false, -1, -1, false, false},
+        {"every level by the settings", 1, true, -1, 4, false, true},
+        {"during the tutorial, not even by the settings", 0, true, 3, 3, false, false},
+        {"the tutorial's task-status tip was tapped", 0, false, -1, 5, true, true},
+    };
+    Open(static_cast<int>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Job& job = jobs[i + 1];
+        wt::PrefsStore::SetInt(PlayerPrefKeys::TutorialCompleted, c.tutorialCompleted);
+        Settings().Configurations().playerConfig.skipDrivingForAllLevels = c.skipAll;
+        Settings().GameplayVariables().lastPlayedMissionGruopID = c.lastGroup;
+        job.mission->groupID = c.group;
+        gameplay->clickedInTutorial = c.clickedInTutorial;
+        job.mission->Begin();
+        EXPECT_EQ(job.checkPoint->Completed(), c.skipped) << c.what;
+        EXPECT_FALSE(gameplay->clickedInTutorial) << c.what;
+    }
+    Settings().Configurations().playerConfig.skipDrivingForAllLevels = false;
+}
+
+TEST_F(MissionRoad, TheMissionAtPositionZeroTakesNoPart) {
+    Open(1);
+    int starts = 0;
+    listeners.emplace_back(gameplay->Events().onMissionStart.AddListener([&](Mission&) { ++starts; }));
+    jobs[0].mission->Begin();
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(gameplay->activeMission.get(), nullptr);
+    jobs[1].mission->Begin();
+    EXPECT_EQ(starts, 1);
+}
+
+// The vehicle is chosen on the controller scene's first frame, and only then
+// placed: the gameplay manager waits for that frame.
+class VehicleChoice : public MissionRoad {
+protected:
+    void ExpectChosenAndPlaced(int selected, int chosen) {
+        Settings().Selections().vehicleSelection.vehicleID = selected;
+        Open(1);
+        VehicleEnterExit* vehicle = controller->activePlayerVehicle.get();
+        ASSERT_NE(vehicle, nullptr);
+        EXPECT_EQ(vehicle->VehicleId(), chosen);
+        EXPECT_FALSE(log.ContainsText("ActivePlayerVehicle is null"));
+        EXPECT_TRUE(vehicle->gameObject().activeSelf());
+        EXPECT_NEAR(glm::distance(vehicle->transform().position(), glm::vec3(8.0f, 0.0f, -6.0f)), 0.0f, 1e-3f);
+        EXPECT_NEAR(vehicle->transform().eulerAngles().y, 90.0f, 1e-2f);
+        const glm::vec3 feet = controller->TpsTransform()->transform().position();
+        EXPECT_NEAR(glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(3.0f, -4.0f)), 0.0f, 1e-3f) << "the character stands at its spawn point";
+        Settings().Selections().vehicleSelection.vehicleID = 1;
+    }
+};
+
+TEST_F(VehicleChoice, TheSelectedVehicleIsChosenBeforePlayerAndVehicleArePlaced) {
+    ExpectChosenAndPlaced(1, 1);
+    EXPECT_EQ(log.Count(wt::LogLevel::Error), 0);
+}
+
+TEST_F(VehicleChoice, AnUnknownIdIsReportedAndTheFirstVehicleDrivesInstead) {
+    ExpectChosenAndPlaced(9, 2);
+    EXPECT_TRUE(log.Contains(wt::LogLevel::Error, "Vehicle with Selected Vehicle id not found in Vehicles Container, make sure there is one with that id"));
+    EXPECT_TRUE(log.Contains(wt::LogLevel::Warning, "ControllerManager: using vehicle 2 instead of the selected 9"));
+}
+
+TEST_F(MissionRoad, EachLevelStartIsCountedAndRecordedWithTheThemesPrefix) {
+    const struct {
+        int themeNo;
+        const char* expected;
+    } cases[] = {{1, "CarrierMode_"}, {2, "ChallengeMode_"}, {3, "SpecialMode_"}, {5, ""}};
+    for (const auto& c : cases) {
+        wt::PrefsStore::SetInt(PlayerPrefKeys::playedLevelIndex, 2);
+        Settings().Selections().levelSelection.themeNo = c.themeNo;
+        log.Clear();
+        jobs.clear();
+        wt::Application::SetDevelopmentBuild(true);  // a development build says each event in the log
+        Open(1);
+        wt::Application::SetDevelopmentBuild(developmentBuild_);
+        EXPECT_EQ(wt::PrefsStore::GetInt(PlayerPrefKeys::playedLevelIndex, 0), 3) << c.themeNo;
+        // The development build's line names the event word before the prefix.
+        const std::string said = std::string("Level_") + c.expected;
+        EXPECT_TRUE(std::ranges::any_of(log.lines(), [&](const wt::LogLine& line) { return line.text == said; })) << c.themeNo;
+        EXPECT_EQ(c.expected, std::string(LevelStartPrefix(c.themeNo)));
+        world.Destroy(controller->gameObject());
+        world.Destroy(gameplay->gameObject());
+        Frames(1);
+    }
+    Settings().Selections().levelSelection.themeNo = 1;
+}
+
+}  // namespace
+}  // namespace washtown::testing
