@@ -33,7 +33,7 @@ void SandboxFramesWhileSpraying(benchmark::State& state) {
     }
     constexpr float kStep = 1.0f / 60.0f;
     for (int i = 0; i < 240; ++i) world.Step(kStep);  // the bot has turned to the car and sprays
-    washtown::Shower* shower = bot->nozzle.get();
+    washtown::Shower* shower = bot->Nozzle();
     const std::vector<wt::ChangeCounter*> counters = bot->mission->GetComponentsInChildren<wt::ChangeCounter>(true);
     double frame = 0.0, paint = 0.0, count = 0.0;
     for (auto _ : state) {

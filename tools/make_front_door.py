@@ -115,9 +115,9 @@ def button(doc, parent, name, label, position, size, color, label_color=WHITE, l
     return b
 
 
-def focus_frame(doc, parent):
-    """Moved onto the focused button by its navigator: a light ring around it."""
-    return doc.add("Focus", parent, [stretch(-14), image(GOLD, "FocusRing.png", raycast=False)])
+# Navigator layers: the dialogs of these screens sit over the menu's panels.
+DIALOG_LAYER = 10
+POPUP_LAYER = 11
 
 
 def logo(doc, parent, position, size):
@@ -179,8 +179,9 @@ def startup_scene():
     decline = button(doc, choices, "Decline", "No, show general ads", (0, 65), (640, 100), "#dfe6ee", INK, 38)
     privacy = doc.add("Privacy policy", choices, [rect((0, 150), (520, 64)), image("#00000000"), component("Button")])
     doc.add("Label", privacy, [stretch(), text("Read the privacy policy", 32, SKY, bold=False)])
-    frame = focus_frame(doc, choices)
-    doc.objects[choices - 1]["components"].append(component("ButtonNavigator", columns=1, focusFrame={"ref": frame}))
+    # A consent question has no way back: it waits for an answer.
+    doc.objects[choices - 1]["components"].append(
+        component("ButtonNavigator", layer=DIALOG_LAYER, firstSelected={"ref": accept}))
 
     doc.objects[start - 1]["components"] = [component(
         "Loading", loadingDelay=2.0, GDPR_Popup={"ref": popup}, loading={"ref": splash})]
@@ -191,9 +192,97 @@ def startup_scene():
     doc.write("scenes/Startup.json")
 
 
+# The shipped calendar: a week of coins, the last day the big one.
+DAILY_COINS = [100, 150, 200, 300, 400, 500, 1000]
+
+
+def day_cell():
+    doc = Document()
+    cell = doc.add("Day", components=[rect(size=(180, 250))])
+    states = {}
+    for name, colour in (("Available", GOLD), ("Not yet", "#e4eaf1"), ("Claimed", "#bfe8c9")):
+        states[name] = doc.add(name, cell, [stretch(), image(colour, "DayCell.png", raycast=True)])
+    doc.add("Tick", states["Claimed"], [rect((-14, 14), (56, 56), anchor=(1, 0), pivot=(1, 0)),
+                                        image(GREEN, "tick.png", preserveAspect=True)])
+    day = doc.add("Day number", cell, [rect((0, 34), (170, 50), anchor=(0.5, 0)), text("Day 1", 32, INK)])
+    coin = doc.add("Prize", cell, [rect((0, -4), (92, 92)), image(WHITE, "Coin.png", preserveAspect=True)])
+    amount = doc.add("Amount", cell, [rect((0, -40), (170, 56), anchor=(0.5, 1)), text("100", 40, INK)])
+    doc.objects[cell - 1]["components"] += [
+        component("Button", targetGraphic={"ref": states["Available"]}),
+        component("DailyRewardUI", textDay={"ref": day}, textReward={"ref": amount}, imageReward={"ref": coin},
+                  image_UnclaimedAvailable={"ref": states["Available"]},
+                  image_UnclaimedUnAvailable={"ref": states["Not yet"]}, image_Claimed={"ref": states["Claimed"]})]
+    doc.write("prefabs/DailyRewardCell.json")
+
+
+def daily_rewards_window():
+    doc = Document()
+    root = doc.add("Daily Rewards", components=[stretch()])
+    window = doc.add("Window", root, [stretch(), image("#04121fb0", raycast=True), fade_in()])
+    panel = doc.add("Panel", window, [rect((0, 10), (1560, 880)), image("#f6f9fc", "PanelWide.png", raycast=True),
+                                      pop_in()])
+    doc.add("Title", panel, [rect((0, 80), (1200, 90), anchor=(0.5, 0)), text("Daily Rewards", 72, INK)])
+    due = doc.add("Status", panel, [rect((0, 160), (1300, 56), anchor=(0.5, 0)),
+                                    text("", 36, "#52657a", bold=False)])
+    close_x = button(doc, panel, "Close window", "X", (-40, 40), (96, 96), "#dfe6ee", INK, 44, anchor=(1, 0))
+    doc.objects[close_x - 1]["components"][1]["fields"]["sprite"] = SPRITES + "Round.png"
+    doc.objects[close_x - 1]["components"][0]["fields"]["pivot"] = [1, 0]
+    days = doc.add("Days", panel, [rect((0, -50), (1420, 250)), component(
+        "HorizontalLayoutGroup", spacing=26, childAlignment="MiddleCenter")])
+    controls = doc.add("Controls", panel, [rect((0, -150), (1300, 130), anchor=(0.5, 1), pivot=(0.5, 1))])
+    claim = button(doc, controls, "Claim", "Claim", (0, 0), (560, 124), GREEN, label_size=52)
+    close = button(doc, controls, "Close", "Close", (0, 0), (560, 124), SKY, label_size=48)
+    debug = doc.add("Debug", controls, [rect((0, 120), (1300, 70))])
+    debug_buttons = {}
+    for i, (name, label) in enumerate((("Advance day", "+1 day"), ("Advance hour", "+1 hour"),
+                                       ("Reset", "Reset"), ("Reload scene", "Reload"))):
+        debug_buttons[name] = button(doc, debug, name, label, (-480 + i * 320, 0), (280, 70), "#5b6b7c",
+                                     label_size=30)
+
+    # Under the reward popup, so its card stays readable while they fly.
+    coins = doc.add("Flying coins", root, [rect(size=(300, 300))], active=False)
+    for i in range(8):
+        angle = i * 2.399
+        doc.add("Coin", coins, [rect((round(70 * (i % 3 - 1) + 20 * (angle % 1)), round(60 * (i // 3 - 1))),
+                                     (84, 84)), image(WHITE, "Coin.png", raycast=False, preserveAspect=True)])
+    popup = doc.add("Reward popup", root, [stretch(), image("#04121f70", raycast=True), fade_in()], active=False)
+    card = doc.add("Card", popup, [rect((0, 0), (980, 700)), image("#f6f9fc", "PanelWide.png", raycast=True),
+                                   pop_in()])
+    doc.add("Title", card, [rect((0, 80), (900, 80), anchor=(0.5, 0)), text("Daily reward!", 60, INK)])
+    prize = doc.add("Prize", card, [rect((0, -60), (170, 170)), image(WHITE, "Coin.png", preserveAspect=True),
+                                    component("TweenAnimation", animationType="Scale", loops=-1, loopType="Yoyo",
+                                              endValue=[1.12, 1.12, 1], duration=0.6, ease="InOutQuad",
+                                              ignoreTimeScale=True)])
+    won = doc.add("Reward text", card, [rect((0, 430), (900, 70), anchor=(0.5, 0)), text("", 48, INK)])
+    collect_row = doc.add("Collect row", card, [rect((0, -50), (600, 130), anchor=(0.5, 1), pivot=(0.5, 1))])
+    collect = button(doc, collect_row, "Collect", "Collect", (0, 0), (520, 120), GREEN, label_size=50)
+    doc.objects[collect_row - 1]["components"].append(
+        component("ButtonNavigator", layer=POPUP_LAYER, firstSelected={"ref": collect}, backButton={"ref": collect}))
+    doc.objects[panel - 1]["components"].append(
+        component("ButtonNavigator", layer=DIALOG_LAYER, firstSelected={"ref": claim}, backButton={"ref": close_x}))
+
+    # Where the coins fly when no scene names its balance: the top right corner.
+    target = doc.add("Coin target", root, [rect((-220, 70), (80, 80), anchor=(1, 0))])
+
+    rewards = [{"unit": "Coins", "reward": coins_of_day, "sprite": SPRITES + "Coin.png"} for coins_of_day in DAILY_COINS]
+    doc.objects[root - 1]["components"] += [
+        component("DailyRewards", isSingleton=False, keepOpen=False, rewards=rewards),
+        component("DailyRewardsInterface", panel={"ref": window}, dailyRewardPrefab="prefabs/DailyRewardCell.json",
+                  panelDebug={"ref": debug}, buttonAdvanceDay={"ref": debug_buttons["Advance day"]},
+                  buttonAdvanceHour={"ref": debug_buttons["Advance hour"]}, buttonReset={"ref": debug_buttons["Reset"]},
+                  buttonReloadScene={"ref": debug_buttons["Reload scene"]}, panelReward={"ref": popup},
+                  textReward={"ref": won}, buttonCloseReward={"ref": collect}, imageReward={"ref": prize},
+                  buttonClaim={"ref": claim}, buttonClose={"ref": close}, buttonCloseWindow={"ref": close_x},
+                  textTimeDue={"ref": due}, dailyRewardsGroup={"ref": days},
+                  coinAnimationTargetPosition={"ref": target}, coinsContainer={"ref": coins})]
+    doc.write("prefabs/DailyRewards.json")
+
+
 def main():
     loading_screen()
     startup_scene()
+    day_cell()
+    daily_rewards_window()
 
 
 if __name__ == "__main__":

@@ -67,6 +67,10 @@ def clone(doc, root_id, parent, outside=None, position=None):
             o["position"] = position
         new_ids[old] = doc.add(o)
     mapping = {**(outside or {}), **new_ids}
+    for old in subtree:
+        o = doc.objects[new_ids[old] - 1]
+        if "of" in o:
+            o["of"] = mapping[o["of"]]  # a model part moved out from under its model
 
     def remap(value):
         if isinstance(value, dict):
@@ -81,7 +85,7 @@ def clone(doc, root_id, parent, outside=None, position=None):
         for c in o.get("components", []):
             if "fields" in c:
                 c["fields"] = remap(c["fields"])
-    return new_ids[root_id]
+    return new_ids[root_id], mapping
 
 
 # --- the controller scene ---
@@ -102,18 +106,10 @@ def controller():
         {"type": "VehicleCamera", "fields": {"priority": 20, "distance": 7, "height": 2.6}},
         {"type": "Camera", "fields": {"fieldOfView": 62, "farClipPlane": 450, "depth": 2}}]})
 
-    # The first-person body: head with the camera, the washer under the weapons container.
-    fps = add({"name": "FPS Body", "tag": "Player", "layer": 2, "active": False, "components": [
-        {"type": "CharacterController", "fields": {"height": 1.8, "radius": 0.35, "center": [0, 0.9, 0]}},
-        {"type": "Easy_FPS_Input"}]})
-    head = add({"name": "Head", "parent": fps, "position": [0, 1.8, 0], "components": [
-        {"type": "Camera", "fields": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 450, "depth": 1}}]})
-    doc.objects[fps - 1]["components"].append({"type": "FirstPersonMotor", "fields": {"head": {"ref": head}}})
-    weapons = add({"name": "Weapons", "parent": head})
-    splash = clone(doc, 77, None)
-    mist = clone(doc, 78, None)
-    wet = clone(doc, 79, None)
-    washer = clone(doc, 72, weapons, {77: splash, 78: mist, 79: wet})
+    # The first-person body with every washer held in hands under its weapons container.
+    fps = add({"name": "FPS Body", "prefab": "prefabs/FirstPersonBody.json", "active": False})
+    head = add({"parent": fps, "node": "Head", "components": [
+        {"type": "Camera", "fields": {"farClipPlane": 450, "depth": 1}}]})
 
     # Interface.
     canvas = add({"name": "Canvas", "components": [{"type": "Canvas"}]})
@@ -182,6 +178,8 @@ def controller():
     minimap = add({"name": "Minimap", "parent": canvas, "components": [
         rect((1, 1), (1, 1), (1, 1), (-30, -170), (300, 300)), {"type": "Minimap", "fields": {"metresAcross": 160}}]})
     dialogs = add({"name": "Dialogs", "parent": canvas})
+    screens = {name: add({"name": name, "parent": dialogs, "prefab": f"prefabs/{name}.json", "active": False})
+               for name in ("PauseUI", "LevelFailedUI", "LevelCompleteUI")}
     popup = add({"name": "RewardedVideoAdPopupUI", "parent": dialogs, "prefab": "prefabs/RewardedVideoAdPopupUI.json", "active": False})
     wait = add({"name": "RewardAdWait", "parent": dialogs, "prefab": "prefabs/RewardAdWait.json", "active": False})
 
@@ -192,7 +190,7 @@ def controller():
             "rewardAdWait": {"ref": wait}, "vehiclesContainer": {"ref": vehicles}, "playerContainer": {"ref": player},
             "fpsTransform": {"ref": fps}, "fpsCamera": {"ref": head}, "tpsCamera": {"ref": tps_camera},
             "rccCamera": {"ref": rcc}, "rccCameraComponent": {"ref": rcc},
-            "timer": {"ref": timer}, "enableCrosshair": True, "fpsShower": {"ref": washer},
+            "timer": {"ref": timer}, "enableCrosshair": True,
             "ui": {"offscreenIndicaotrPanel": {"ref": markers}, "image_Crosshair": {"ref": crosshair},
                    "taskStatusUI": {"ref": status}, "taskBarContainer": {"ref": task_bar_container},
                    "cf2Controls": {"ref": controls}, "toggle_Fire": {"ref": toggle}, "button_SkipLevel": {"ref": skip},
@@ -202,7 +200,9 @@ def controller():
                    "cf2_Button_Fire": {"ref": fire}, "cf2_Button_Jump": {"ref": jump},
                    "cf2_Button_Crouch": {"ref": crouch}, "cf2_Button_ChangeWeapon": {"ref": change},
                    "button_FlipShower": {"ref": flip}, "minimap": {"ref": minimap}, "taskBar": {"ref": task_bar},
-                   "dialogues": {"rewardedVideoAdPopup": {"ref": popup}}}}},
+                   "dialogues": {"pausePanel": {"ref": screens["PauseUI"]}, "failPanel": {"ref": screens["LevelFailedUI"]},
+                                 "completePanel": {"ref": screens["LevelCompleteUI"]},
+                                 "rewardedVideoAdPopup": {"ref": popup}}}}},
         {"type": "VehicleKeys", "fields": {"button_EnterVehicle": {"ref": enter}, "button_ExitVehicle": {"ref": leave}}},
         {"type": "WasherKeys", "fields": {"toggle_Fire": {"ref": toggle}, "button_FlipShower": {"ref": flip}}},
         {"type": "MouseControls", "fields": {"toggle_Fire": {"ref": toggle}}}]
@@ -355,7 +355,7 @@ def town():
 
     # The missions; their checkpoints and customers wake with them.
     tools = add({"name": "Paint tools"})
-    outside = {old: clone(doc, old, tools) for old in (21, 22, 23, 24, 25, 26)}
+    outside = {old: clone(doc, old, tools)[0] for old in (21, 22, 23, 24, 25, 26)}
     container = add({"name": "Missions", "active": False})
     mission_zero(doc, container)
     for entry in MISSIONS:
@@ -396,11 +396,10 @@ def mission(doc, container, outside, mid, group, car_at, check_at, yard, descrip
     reach = add({"name": "Obj (1)", "parent": objs})
     wash = add({"name": "Obj (2)", "parent": objs})
     wash_subs = add({"name": "SubObjContainer", "parent": wash})
-    clone(doc, 40, wash_subs, outside, position=[cx, cy, cz])
-    wheels = clone(doc, 50, wash_subs, outside)
-    doc.objects[wheels - 1]["position"] = [cx, cy, cz]
+    _, with_car = clone(doc, 40, wash_subs, outside, position=[cx, cy, cz])
+    clone(doc, 50, wash_subs, with_car)  # the wheels keep their places on the car
     if yard:
-        y = clone(doc, 60, wash_subs, outside)
+        y, _ = clone(doc, 60, wash_subs, outside)
         doc.objects[y - 1]["position"] = [cx, 0, cz]
 
     # Armed with the mission: the customer's place wakes when it begins.

@@ -54,15 +54,6 @@ def rounded(width, height, radius, sheen):
     return render(width, height, shade)
 
 
-def ring(width, height, radius, thickness):
-    """A white rounded outline: the focus mark around a button."""
-    def shade(x, y):
-        d = rounded_box_distance(x, y, width, height, radius)
-        alpha = clamp(0.5 - d) * clamp(0.5 + d + thickness)
-        return 1.0, 1.0, 1.0, alpha
-    return render(width, height, shade)
-
-
 def coin(size):
     centre = size / 2
 
@@ -108,10 +99,10 @@ def main():
         "Button": (300, 96, 30, 0.22),         # buttons about 450 x 144
         "DayCell": (180, 230, 22, 0.12),       # calendar days 180 x 230
         "Bar": (400, 24, 12, 0.0),             # loading bar 1000 x 60
+        "Round": (96, 96, 48, 0.18),           # round icon buttons
     }
     for name, (w, h, radius, sheen) in sprites.items():
         write_png(folder / f"{name}.png", w, h, rounded(w, h, radius, sheen))
-    write_png(folder / "FocusRing.png", 320, 116, ring(320, 116, 40, 7))  # around a Button, 10 units out
     write_png(folder / "Coin.png", 96, 96, coin(96))
     write_png(folder / "SplashBackdrop.png", 480, 270, splash(480, 270))
 

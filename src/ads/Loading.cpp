@@ -7,6 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Reflection.h"
+#include "platform/packages/tween/TweenAnimation.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/services/MediationNetwork.h"
 #include "purchases/IAPManager.h"
@@ -41,7 +42,10 @@ void Loading::CheckForGDPR() {
         StartGame();
         return;
     }
-    if (GDPR_Popup) GDPR_Popup->SetActive(true);
+    if (GDPR_Popup) {
+        wt::TweenAnimation::PlayAll(*GDPR_Popup);
+        GDPR_Popup->SetActive(true);
+    }
     wt::Time::SetTimeScale(0.0f);
 }
 

@@ -13,7 +13,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "washing/FirstPersonMotor.h"
+#include "washing/FirstPersonLook.h"
+#include "washing/GunInventory.h"
+#include "washing/GunScript.h"
+#include "washing/ReachMask.h"
 #include "washing/Shower.h"
 #include "washing/Washable.h"
 
@@ -24,7 +27,7 @@ WT_REGISTER_COMPONENT(WashBot);
 void WashBot::Reflect(wt::TypeBuilder<WashBot>& t) {
     t.Field("mission", &WashBot::mission)
         .Field("rig", &WashBot::rig)
-        .Field("nozzle", &WashBot::nozzle)
+        .Field("inventory", &WashBot::inventory)
         .Field("replanInterval", &WashBot::replanInterval)
         .Field("standDistance", &WashBot::standDistance);
 }
@@ -32,7 +35,6 @@ void WashBot::Reflect(wt::TypeBuilder<WashBot>& t) {
 namespace {
 
 constexpr float kSeenWithin = 0.12f;     // metres between the ray's hit and the patch
-constexpr float kSteepestGraze = 0.25f;   // cosine of the flattest ray that still paints where it aims
 constexpr float kStuckAfter = 3.0f;      // seconds on a surface that will not come cleaner
 constexpr float kStuckFor = 8.0f;        // seconds such a surface is left alone
 constexpr float kProgressStep = 0.005f;  // of a surface's cleaned fraction
@@ -54,16 +56,16 @@ float Wrap(float degrees) { return std::remainder(degrees, 360.0f); }
 
 WashBot* WashBot::Attach(wt::World& world) {
     auto* mission = FindFirst<Mission>(world);
-    auto* rig = FindFirst<FirstPersonMotor>(world);
-    auto* nozzle = FindFirst<Shower>(world);
-    if (!mission || !rig || !nozzle) {
+    auto* rig = FindFirst<FirstPersonLook>(world);
+    auto* inventory = FindFirst<GunInventory>(world);
+    if (!mission || !rig || !inventory) {
         wt::Log::Error("WashBot: the scene needs a mission, a first-person rig and a washer to play");
         return nullptr;
     }
     auto& bot = world.CreateObject("[Wash Bot]").AddComponent<WashBot>();
     bot.mission = mission;
     bot.rig = rig;
-    bot.nozzle = nozzle;
+    bot.inventory = inventory;
     return &bot;
 }
 
@@ -88,7 +90,7 @@ std::string WashBot::Unfinished() const {
 }
 
 void WashBot::Update() {
-    if (!rig || !nozzle || !mission || !mission->started || MissionCompleted()) {
+    if (!rig || !Nozzle() || !mission || !mission->started || MissionCompleted()) {
         WalkTo(std::nullopt);
         return;
     }
@@ -233,11 +235,16 @@ bool WashBot::Sees(const glm::vec3& from, const glm::vec3& point, const Washable
     if (!wt::Physics::Raycast(from, glm::normalize(toPoint), hit, glm::length(toPoint) + 1.0f)) return false;
     return hit.collider && &hit.collider->gameObject() == &surface.gameObject() &&
            glm::distance(hit.point, point) <= kSeenWithin &&
-           glm::dot(-glm::normalize(toPoint), hit.normal) >= kSteepestGraze;
+           glm::dot(-glm::normalize(toPoint), hit.normal) >= ReachMask::kFlattestPaintedView;
 }
 
 // The spray goes where the crosshair is, so the bot aims from the eye.
-glm::vec3 WashBot::AimOrigin() const { return nozzle->AimOrigin(); }
+Shower* WashBot::Nozzle() const {
+    const GunScript* held = inventory ? inventory->currentGunScript.get() : nullptr;
+    return held ? held->shower.get() : nullptr;
+}
+
+glm::vec3 WashBot::AimOrigin() const { return Nozzle()->AimOrigin(); }
 
 void WashBot::Turn(const glm::vec3& aim) {
     const glm::vec3 to = aim - AimOrigin();

@@ -10,7 +10,8 @@
 
 namespace washtown {
 
-class FirstPersonMotor;
+class FirstPersonLook;
+class GunInventory;
 class Mission;
 class Shower;
 class Washable;
@@ -33,10 +34,12 @@ public:
     // "Body 0.62, Wall 0.10": what is still dirty, for a run that did not finish.
     std::string Unfinished() const;
     int SurfaceCount() const { return static_cast<int>(surfaces_.size()); }
+    // The nozzle of the washer the inventory holds; null until one is drawn.
+    Shower* Nozzle() const;
 
     wt::Ref<Mission> mission;
-    wt::Ref<FirstPersonMotor> rig;
-    wt::Ref<Shower> nozzle;
+    wt::Ref<FirstPersonLook> rig;
+    wt::Ref<GunInventory> inventory;  // the nozzle is the held washer's
     float replanInterval = 0.25f;  // seconds between choices of where to aim
     float standDistance = 1.9f;    // from a patch the eye cannot see
 

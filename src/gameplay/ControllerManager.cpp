@@ -25,8 +25,12 @@
 #include "platform/thirdperson/SpringArmCamera.h"
 #include "platform/vehicle/Speedometer.h"
 #include "platform/vehicle/VehicleCamera.h"
+#include "ui/level/LevelCompleteUI.h"
+#include "ui/level/LevelFailedUI.h"
+#include "ui/level/PauseUI.h"
 #include "ui/level/TaskStatusUI.h"
-#include "washing/FirstPersonMotor.h"
+#include "washing/FirstPersonLook.h"
+#include "washing/GunInventory.h"
 #include "washing/GunScript.h"
 #include "washing/Shower.h"
 
@@ -103,7 +107,6 @@ void ControllerManager::UI::Reflect(wt::RecordBuilder<UI>& r) {
 
 void ControllerManager::Reflect(wt::TypeBuilder<ControllerManager>& t) {
     t.Field("manuallyExitingVehicle", &ControllerManager::manuallyExitingVehicle)
-        .Field("fpsShower", &ControllerManager::fpsShower)
         .Field("rewardAdWait", &ControllerManager::rewardAdWait)
         .Field("vehiclesContainer", &ControllerManager::vehiclesContainer)
         .Field("playerContainer", &ControllerManager::playerContainer)
@@ -159,8 +162,8 @@ void ControllerManager::Awake() {
     instance = this;
     if (!tpsVCamera && playerContainer) tpsVCamera = playerContainer->GetComponentInChildren<wt::SpringArmCamera>(true);
     if (fpsTransform) {
-        fpsMouseLook = fpsTransform->GetComponent<FirstPersonMotor>();
-        if (!fpsShower) fpsShower = fpsTransform->GetComponentInChildren<Shower>(true);
+        fpsMouseLook = fpsTransform->GetComponent<FirstPersonLook>();
+        fpsInventory = fpsTransform->GetComponent<GunInventory>();
     }
     // The running mission reports its progress every frame.
     listeners_.emplace_back(Mission::ProgressReported().AddListener([this](float progress) { UpdateTaskProgress(progress); }));
@@ -209,6 +212,10 @@ wt::Routine ControllerManager::C_FirstFrame() {
     if (ui.toggle_Fire) {
         listeners_.emplace_back(ui.toggle_Fire->onValueChanged.AddListener([this](bool isOn) { OnToggleFire(isOn); }));
         toggleFire = ui.toggle_Fire->isOn;  // a tap in the first frame came before this listener
+    }
+    if (PauseUI* pause = ui.dialogues.pausePanel.get()) {
+        listeners_.emplace_back(pause->Events().onPause.AddListener([this] { OnPause(); }));
+        listeners_.emplace_back(pause->Events().onResume.AddListener([this] { OnResume(); }));
     }
     if (ui.button_SkipLevel)
         listeners_.emplace_back(ui.button_SkipLevel->onClick.AddListener([this] { OnClickSkipLevelButton(); }));
@@ -271,7 +278,9 @@ void ControllerManager::WireButtons() {
         if (activePlayerVehicle) activePlayerVehicle->EnterVehicle();
         SetShown(ui.button_EnterVehicle, false);
     });
-    wire(ui.button_Pause, [this] { SetShown(ui.dialogues.pausePanel.get(), true); });
+    wire(ui.button_Pause, [this] {
+        if (ui.dialogues.pausePanel) ui.dialogues.pausePanel->PauseGame();
+    });
     wire(ui.button_FlipShower, [this] { OnClickFlipShower(); });
 }
 
@@ -530,7 +539,7 @@ void ControllerManager::OnMissionComplete(Mission&) {
     else OnToggleFire(false);
     showerMode = wt::ShowerMode::Horizontal;
     wt::PaintSettings::SetShowerMode(showerMode);
-    if (fpsShower) fpsShower->FlipParticlesAngle(showerMode);
+    if (Shower* shower = CurrentShower()) shower->FlipParticlesAngle(showerMode);
     GameSettings* settings = GameSettings::Instance();
     StartRoutine(C_MissionComplete(settings ? settings->Configurations().playerConfig.levelCompleteDelay : 2.0f));
 }
@@ -539,7 +548,7 @@ wt::Routine ControllerManager::C_MissionComplete(float delay) {
     co_await wt::WaitForSeconds{delay};
     if (timer) timer->ResetTimer();
     SetShown(ui.taskBarContainer.get(), true);
-    SetShown(ui.dialogues.completePanel.get(), true);
+    SetShown(ui.dialogues.completePanel, true);
 }
 
 void ControllerManager::InitaializeLevelsUi(const std::vector<Mission*>& missions) {
@@ -564,19 +573,29 @@ void ControllerManager::OnClickFlipShower() {
     PlayClick();
     showerMode = showerMode == wt::ShowerMode::Horizontal ? wt::ShowerMode::Vertical : wt::ShowerMode::Horizontal;
     wt::PaintSettings::SetShowerMode(showerMode);
-    if (fpsShower) fpsShower->FlipParticlesAngle(showerMode);
+    if (Shower* shower = CurrentShower()) shower->FlipParticlesAngle(showerMode);
 }
 
 void ControllerManager::OnPause() {
     SetActiveOffscreenTargets(false);
-    if (GunScript* washer = fpsShower ? fpsShower->GetComponent<GunScript>() : nullptr; washer && washer->spray_sound_source)
-        washer->spray_sound_source->SetMute(true);
+    SetSprayMuted(true);
 }
 
 void ControllerManager::OnResume() {
     SetActiveOffscreenTargets(true);
-    if (GunScript* washer = fpsShower ? fpsShower->GetComponent<GunScript>() : nullptr; washer && washer->spray_sound_source)
-        washer->spray_sound_source->SetMute(false);
+    SetSprayMuted(false);
+}
+
+GunInventory* ControllerManager::FpsInventory() const { return fpsInventory.get(); }
+
+Shower* ControllerManager::CurrentShower() const {
+    const GunScript* washer = fpsInventory ? fpsInventory->currentGun.get() : nullptr;
+    return washer ? washer->shower.get() : nullptr;
+}
+
+void ControllerManager::SetSprayMuted(bool muted) const {
+    const GunScript* washer = fpsInventory ? fpsInventory->currentGun.get() : nullptr;
+    if (washer && washer->spray_sound_source) washer->spray_sound_source->SetMute(muted);
 }
 
 }  // namespace washtown

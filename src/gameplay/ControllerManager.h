@@ -23,8 +23,13 @@ class VehicleCamera;
 namespace washtown {
 
 class CharacterContainer;
+class FirstPersonLook;
 class FirstPersonMotor;
+class GunInventory;
+class LevelCompleteUI;
+class LevelFailedUI;
 class Mission;
+class PauseUI;
 class RewardAdWait;
 class RewardedVideoAdPopupUI;
 class Shower;
@@ -49,11 +54,11 @@ public:
         wt::GameEvent<> onPlayerNearVehicleDoor;
     };
 
-    // The in-level screens fill these; the flow carries on while they are empty.
+    // The in-level screens; the flow carries on while one is missing.
     struct Dialogues {
-        wt::Ref<wt::GameObject> pausePanel;
-        wt::Ref<wt::GameObject> failPanel;
-        wt::Ref<wt::GameObject> completePanel;
+        wt::Ref<PauseUI> pausePanel;
+        wt::Ref<LevelFailedUI> failPanel;
+        wt::Ref<LevelCompleteUI> completePanel;
         wt::Ref<RewardedVideoAdPopupUI> rewardedVideoAdPopup;
         static void Reflect(wt::RecordBuilder<Dialogues>& r);
     };
@@ -91,6 +96,7 @@ public:
     wt::GameObject* TpsTransform() const;
     // The vehicle camera while driving; else the first-person camera washing, the third-person one walking.
     wt::Camera* ActiveCamera() const;
+    GunInventory* FpsInventory() const;
 
     void SwitchModeTo(Enums::PlayerMode newMode);
     void SwitchToFPS();
@@ -131,9 +137,8 @@ public:
 
     bool manuallyExitingVehicle = false;
     wt::Ref<wt::GameObject> playerTracker;  // follows the active body; the navigator's player marker rides on it
-    wt::Ref<FirstPersonMotor> fpsMouseLook;
-    // The washer held in first person, until the washer inventory lands.
-    wt::Ref<Shower> fpsShower;
+    wt::Ref<FirstPersonLook> fpsMouseLook;
+    wt::Ref<GunInventory> fpsInventory;  // the washers of the first-person body
     std::vector<wt::Ref<VehicleEnterExit>> playerVehicles;
     float trackPadSensitivityTPS = 1.0f;
     float trackPadSensitivityFPS = 1.0f;
@@ -167,6 +172,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The nozzle of the washer the inventory holds, or null.
+    Shower* CurrentShower() const;
+    void SetSprayMuted(bool muted) const;
     wt::Routine C_FirstFrame();
     wt::Routine C_StopCar(wt::Ref<wt::Rigidbody> body);
     wt::Routine C_MissionComplete(float delay);

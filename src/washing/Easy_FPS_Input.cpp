@@ -14,7 +14,23 @@ void Easy_FPS_Input::Reflect(wt::TypeBuilder<Easy_FPS_Input>& t) {
         .Field("axis_MouseY", &Easy_FPS_Input::axis_MouseY)
         .Field("horizontalAxis", &Easy_FPS_Input::horizontalAxis)
         .Field("verticalAxis", &Easy_FPS_Input::verticalAxis)
-        .Field("toggleFire", &Easy_FPS_Input::toggleFire);
+        .Field("axis_Fire1", &Easy_FPS_Input::axis_Fire1)
+        .Field("axis_Fire2", &Easy_FPS_Input::axis_Fire2)
+        .Field("axisRaw_Fire1", &Easy_FPS_Input::axisRaw_Fire1)
+        .Field("axisRaw_Fire2", &Easy_FPS_Input::axisRaw_Fire2)
+        .Field("toggleFire", &Easy_FPS_Input::toggleFire)
+        .Field("getButtonDown_Fire1", &Easy_FPS_Input::getButtonDown_Fire1)
+        .Field("getButton_Fire1", &Easy_FPS_Input::getButton_Fire1)
+        .Field("getButton_Fire2", &Easy_FPS_Input::getButton_Fire2)
+        .Field("jump", &Easy_FPS_Input::jump)
+        .Field("isCrouching", &Easy_FPS_Input::isCrouching)
+        .Field("getKeyDown_Reload", &Easy_FPS_Input::getKeyDown_Reload)
+        .Field("getKey_LeftShift", &Easy_FPS_Input::getKey_LeftShift)
+        .Field("getKeyDown_LeftShift", &Easy_FPS_Input::getKeyDown_LeftShift)
+        .Field("getKeyDown_Q_MeleeAttack", &Easy_FPS_Input::getKeyDown_Q_MeleeAttack)
+        .Field("getKeyDown_UpArrow", &Easy_FPS_Input::getKeyDown_UpArrow)
+        .Field("getKeyDown_DownArrow", &Easy_FPS_Input::getKeyDown_DownArrow)
+        .Field("getKeyDown_L_LockCursor", &Easy_FPS_Input::getKeyDown_L_LockCursor);
 }
 
 void Easy_FPS_Input::Update() {
@@ -41,7 +57,7 @@ void Easy_FPS_Input::Update() {
     getKeyDown_Reload = GetKeyDown(wt::Key::R);
     jump = GetKeyDown(wt::Key::Space);
     isCrouching = GetKey(wt::Key::C);
-    getKeyDown_UpArrow = GetKeyDown(wt::Key::UpArrow);
+    getKeyDown_UpArrow = wt::Input::GetButtonDown("ChangeWeapon");
     getKeyDown_DownArrow = GetKeyDown(wt::Key::DownArrow);
     getKeyDown_L_LockCursor = GetKeyDown(wt::Key::L);
 }

@@ -30,7 +30,7 @@ public:
     bool getKey_LeftShift = false;
     bool getKeyDown_LeftShift = false;
     bool getKeyDown_Q_MeleeAttack = false;
-    bool getKeyDown_UpArrow = false;
+    bool getKeyDown_UpArrow = false;  // the change-washer button: Up arrow, Tab, d-pad up, on screen
     bool getKeyDown_DownArrow = false;
     bool getKeyDown_L_LockCursor = false;
 

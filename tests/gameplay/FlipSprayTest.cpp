@@ -5,6 +5,8 @@
 #include "platform/assets/MeshFactory.h"
 #include "support/HeadlessWorld.h"
 #include "support/PaintScene.h"
+#include "washing/GunInventory.h"
+#include "washing/GunScript.h"
 #include "washing/Shower.h"
 
 namespace washtown::testing {
@@ -37,7 +39,11 @@ protected:
         wt::GameObject& water = world.CreateObject("Water");
         shower = &water.AddComponent<Shower>();
         shower->waterShowerVFX = &water.AddComponent<wt::ParticleSystem>();
-        controller->fpsShower = shower;
+        GunScript& washer = water.AddComponent<GunScript>();
+        washer.shower = shower;
+        GunInventory& inventory = world.CreateObject("FPS Rig").AddComponent<GunInventory>();
+        inventory.currentGun = &washer;
+        controller->fpsInventory = &inventory;
         tool = &MakeSphere(0.25f);
         tool->scaleHorizontal = {1.0f, 0.3f, 1.0f};
         tool->scaleVertical = {0.3f, 1.0f, 1.0f};

@@ -19,6 +19,6 @@ enum class MouseButton { Left, Right, Middle, Count };
 
 // A controller in the common layout (SDL's game-controller mapping).
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
-enum class GamepadButton { South, East, West, North, LeftShoulder, RightShoulder, Start, Back, Count };
+enum class GamepadButton { South, East, West, North, LeftShoulder, RightShoulder, Start, Back, DPadUp, Count };
 
 }  // namespace wt

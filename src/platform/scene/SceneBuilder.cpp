@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/assets/AssetCodec.h"
@@ -61,6 +62,14 @@ public:
     }
 
     SceneBuildResult Build() {
+        BuildObjects();
+        FinishComponents();
+        return std::move(result_);
+    }
+
+private:
+    // The objects of the document, named, parented and placed; no components yet.
+    void BuildObjects() {
         for (const auto& entry : document_.objects())
             if (!entry.contains("node")) CreateObject(entry);
         for (const auto& entry : document_.objects())
@@ -68,14 +77,17 @@ public:
         for (const auto& entry : document_.objects()) PlaceObject(entry);
         for (const auto& entry : document_.objects())
             if (entry.contains("node") && entry.contains("of")) MoveModelPart(entry);
+    }
+
+    // An included prefab's components attach at its entry's turn, so they
+    // come in the document's order as if the prefab's objects stood there.
+    void FinishComponents() {
         for (const auto& entry : document_.objects()) AddComponents(entry);
         context_.ResolveReferences();
         for (const auto& listener : document_.listeners()) WireListener(listener);
         result_.errors.insert(result_.errors.end(), context_.errors.begin(), context_.errors.end());
-        return std::move(result_);
     }
 
-private:
     void Fail(const std::string& objectPath, const std::string& field, const std::string& message) {
         context_.objectPath = objectPath;
         context_.field = field;
@@ -125,9 +137,21 @@ private:
             Fail(where, "prefab", "missing asset '" + path + "': " + error);
             return nullptr;
         }
-        SceneBuildResult built = Builder(world_, prefab->document, scene_, parent_, includers_).Build();
-        result_.errors.insert(result_.errors.end(), built.errors.begin(), built.errors.end());
-        return built.roots.empty() ? nullptr : built.roots.front();
+        auto& included = includes_[entry["id"].get<int>()];
+        included.prefab = prefab;
+        included.builder = std::make_unique<Builder>(world_, prefab->document, scene_, parent_, includers_);
+        included.builder->BuildObjects();
+        const std::vector<GameObject*>& roots = included.builder->result_.roots;
+        return roots.empty() ? nullptr : roots.front();
+    }
+
+    void FinishInclude(int id) {
+        auto included = includes_.find(id);
+        if (included == includes_.end()) return;
+        included->second.builder->FinishComponents();
+        const std::vector<std::string>& errors = included->second.builder->result_.errors;
+        result_.errors.insert(result_.errors.end(), errors.begin(), errors.end());
+        includes_.erase(included);
     }
 
     GameObject* InstantiateModel(const nlohmann::json& entry) {
@@ -202,12 +226,14 @@ private:
     }
 
     void AddComponents(const nlohmann::json& entry) {
+        FinishInclude(entry["id"].get<int>());
         auto found = objects_.find(entry["id"].get<int>());
         if (found == objects_.end() || !entry.contains("components")) return;
         GameObject& object = *found->second;
-        // A model's root or part already carries what the model gave it; entries of those types set their fields.
+        // A model's root or part, or a prefab's root, already carries what the model or prefab gave it;
+        // entries of those types set their fields.
         std::vector<Component*> fromModel;
-        if (entry.contains("node") || entry.contains("model"))
+        if (entry.contains("node") || entry.contains("model") || entry.contains("prefab"))
             for (const auto& component : object.components()) fromModel.push_back(component.get());
         for (const auto& component : entry["components"]) AddComponent(object, component, fromModel);
     }
@@ -309,6 +335,11 @@ private:
     FieldContext context_;
     std::map<int, GameObject*> objects_;
     SceneBuildResult result_;
+    struct Include {
+        std::shared_ptr<Prefab> prefab;  // keeps the document the builder reads
+        std::unique_ptr<Builder> builder;
+    };
+    std::map<int, Include> includes_;
 };
 
 }  // namespace

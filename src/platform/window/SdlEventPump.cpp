@@ -72,6 +72,7 @@ std::optional<GamepadButton> PadButtonOf(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
         case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
         case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DPadUp;
         default: return std::nullopt;
     }
 }

@@ -109,6 +109,14 @@ TEST_F(SceneLoading, ReferencesListenersPrefabsAndInactiveObjectsAreWired) {
     EXPECT_FALSE(hidden->GetComponent<Counter>()->enabled());
 }
 
+TEST_F(SceneLoading, ASceneSetsTheFieldsOfWhatItsPrefabGave) {
+    ASSERT_TRUE(scenes.LoadScene("PrefabFields"));
+    wt::GameObject* card = world.Find("RewiredCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetComponents<Counter>().size(), 1u) << "the scene's entry sets the prefab's counter, adds none";
+    EXPECT_EQ(card->GetComponent<Counter>()->label.get(), world.Find("Elsewhere"));
+}
+
 TEST_F(SceneLoading, PrefabInstancesAreIndependent) {
     std::string error;
     auto prefab = wt::Assets::Load<wt::Prefab>("prefabs/Card.json", error);
