@@ -123,24 +123,23 @@ def controller():
     controls = add({"name": "Touch controls", "parent": canvas})
     look = add({"name": "Look pad", "parent": controls, "components": [{"type": "TouchLookPad"}]})
     joystick = add({"name": "Joystick", "parent": controls, "components": [{"type": "TouchJoystick"}]})
-    fire = touch_button_id(doc, controls, "Fire", "Fire1", "FIRE", [0.74, 0.56], [0.84, 0.72])
-    jump = touch_button_id(doc, controls, "Jump", "Jump", "JUMP", [0.86, 0.56], [0.98, 0.72])
-    crouch = touch_button_id(doc, controls, "Crouch", "Crouch", "CROUCH", [0.86, 0.74], [0.98, 0.86])
-    change = touch_button_id(doc, controls, "Change washer", "ChangeWeapon", "WASHER", [0.74, 0.74], [0.84, 0.86])
+    fire = touch_button_id(doc, controls, "Fire", "Fire1", "FIRE", [0.55, 0.06], [0.64, 0.2])
+    jump = touch_button_id(doc, controls, "Jump", "Jump", "JUMP", [0.88, 0.34], [0.98, 0.48])
+    crouch = touch_button_id(doc, controls, "Crouch", "Crouch", "CROUCH", [0.77, 0.34], [0.87, 0.48])
+    change = touch_button_id(doc, controls, "Change washer", "ChangeWeapon", "WASHER", [0.66, 0.34], [0.76, 0.48])
 
     toggle = add({"name": "Fire toggle", "parent": canvas, "active": False, "components": [
-        rect((1, 0), (1, 0), (1, 0), (-40, 40), (190, 190)), image([0.05, 0.08, 0.12, 0.78])]})
+        rect((1, 1), (1, 1), (1, 1), (-40, -40), (190, 190)), image([0.05, 0.08, 0.12, 0.78])]})
     on = add({"name": "On", "parent": toggle, "active": False, "components": [
         rect((0, 0), (1, 1), size=(-20, -20)), image([0.16, 0.62, 1.0, 0.95], raycast=False)]})
     add({"name": "Off", "parent": toggle, "components": [
         rect((0, 0), (1, 1), size=(-20, -20)), image([0.3, 0.32, 0.36, 0.6], raycast=False)]})
     label(doc, toggle, "SPRAY", 40)
     doc.objects[toggle - 1]["components"].append({"type": "Toggle", "fields": {"graphic": {"ref": on}, "targetGraphic": {"ref": toggle}}})
-    flip = button(doc, canvas, "Flip spray", "FLIP", (1, 0), (-40, 250), (190, 96), (0.05, 0.08, 0.12, 0.78))
-    doc.objects[flip - 1]["components"][0]["fields"]["pivot"] = [1, 0]
+    flip = button(doc, canvas, "Flip spray", "FLIP", (1, 1), (-250, -40), (190, 96), (0.05, 0.08, 0.12, 0.78))
 
     status = add({"name": "Task status", "parent": canvas, "active": False, "components": [
-        rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -24), (560, 92)), image([0.05, 0.08, 0.12, 0.72], raycast=False)]})
+        rect((0, 0), (0, 0), (0, 0), (30, 104), (560, 92)), image([0.05, 0.08, 0.12, 0.72], raycast=False)]})
     icon = add({"name": "Icon", "parent": status, "components": [
         rect((0, 0.5), (0, 0.5), (0, 0.5), (14, 0), (64, 64)), image("#2ecc71", raycast=False)]})
     bar = add({"name": "Bar", "parent": status, "components": [
@@ -154,7 +153,7 @@ def controller():
         "image_TaskIcon": {"ref": icon}, "image_TaskProgressFill": {"ref": fill}, "text_TMPro_TaskProgress": {"ref": percent}}})
 
     clock = add({"name": "Clock", "parent": canvas, "components": [
-        rect((0, 1), (0, 1), (0, 1), (30, -24), (300, 70)), image([0.05, 0.08, 0.12, 0.6], raycast=False)]})
+        rect((0, 0), (0, 0), (0, 0), (30, 24), (300, 70)), image([0.05, 0.08, 0.12, 0.6], raycast=False)]})
     digits = []
     for i, (name, words) in enumerate((("Minutes", "00"), ("Seconds", "00"), ("Miliseconds", "00"))):
         digits.append(add({"name": name, "parent": clock, "components": [
@@ -165,18 +164,18 @@ def controller():
 
     task_bar_container = add({"name": "Task bar container", "parent": canvas, "active": False, "components": [
         rect((0, 0.5), (0, 0.5), (0, 0.5), (24, 0), (420, 560)), image([0.05, 0.08, 0.12, 0.72], raycast=False)]})
-    label(doc, task_bar_container, "JOBS", 48, anchor=((0, 0.86), (1, 1)))
+    label(doc, task_bar_container, "JOBS", 48, anchor=((0, 0), (1, 0.14)))
     # The task bar's entries come with the task bar prefab; this is their place.
-    task_bar = add({"name": "Task bar", "parent": task_bar_container, "components": [rect((0, 0), (1, 0.86))]})
+    task_bar = add({"name": "Task bar", "parent": task_bar_container, "components": [rect((0, 0.14), (1, 1))]})
 
-    skip = button(doc, canvas, "Skip level", "SKIP LEVEL", (0.5, 1), (0, -130), (300, 84), (0.95, 0.6, 0.1, 0.95), font=36)
+    skip = button(doc, canvas, "Skip level", "SKIP LEVEL", (0, 0), (30, 212), (300, 84), (0.95, 0.6, 0.1, 0.95), font=36)
     enter = button(doc, canvas, "Get in", "GET IN  (E / Y)", (0.5, 0), (0, 150), (360, 110))
     leave = button(doc, canvas, "Get out", "GET OUT  (E / Y)", (0.5, 0), (0, 40), (360, 110))
-    to_fps = button(doc, canvas, "Switch to washing", "WASH", (1, 0), (-250, 40), (160, 90))
-    to_tps = button(doc, canvas, "Switch to walking", "WALK", (1, 0), (-250, 140), (160, 90))
-    pause = button(doc, canvas, "Pause", "II", (1, 1), (-60, -60), (90, 90), (0.05, 0.08, 0.12, 0.78), active=True, font=44)
+    to_fps = button(doc, canvas, "Switch to washing", "WASH", (1, 0), (-160, 30), (160, 90))
+    to_tps = button(doc, canvas, "Switch to walking", "WALK", (1, 0), (-160, 30), (160, 90))
+    pause = button(doc, canvas, "Pause", "II", (1, 0), (-30, 30), (90, 90), (0.05, 0.08, 0.12, 0.78), active=True, font=44)
     minimap = add({"name": "Minimap", "parent": canvas, "components": [
-        rect((1, 1), (1, 1), (1, 1), (-30, -170), (300, 300)), {"type": "Minimap", "fields": {"metresAcross": 160}}]})
+        rect((1, 0), (1, 0), (1, 0), (-30, 132), (240, 240)), {"type": "Minimap", "fields": {"metresAcross": 160}}]})
     dialogs = add({"name": "Dialogs", "parent": canvas})
     screens = {name: add({"name": name, "parent": dialogs, "prefab": f"prefabs/{name}.json", "active": False})
                for name in ("PauseUI", "LevelFailedUI", "LevelCompleteUI")}
@@ -333,7 +332,7 @@ def town():
                                                                            "turnSpeed": 4}}]})
     guide_canvas = add({"name": "Driving guide", "parent": opening, "active": False, "components": [{"type": "Canvas"}]})
     add({"name": "Guide", "parent": guide_canvas, "components": [
-        rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -150), (1300, 70)),
+        rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 270), (1300, 70)),
         {"type": "Text", "fields": {"text": "Get in your car and follow the blue route to the customer", "fontSize": 44,
                                     "alignment": "MiddleCenter", "color": "#ffffff", "outlineWidth": 3, "outlineColor": "#000000", "font": FONT}}]})
 
@@ -347,7 +346,7 @@ def town():
             ("tutorial_TaskStatus", "Your job's progress shows here", True),
             ("tutorial_GunControlAndFlipShower", "Aim at the mud and spray. FLIP turns the fan (V)", False)]:
         tip = add({"name": key.split("_", 1)[1] + " tip", "parent": tips_canvas, "active": False, "components": [
-            rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -240), (1100, 130)), image([0.05, 0.08, 0.12, 0.82])]})
+            rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -150), (1100, 130)), image([0.05, 0.08, 0.12, 0.82])]})
         label(doc, tip, words, 42, anchor=((0.02, 0), (0.8, 1)))
         if with_button:
             button(doc, tip, "OK", "OK", (1, 0.5), (-110, 0), (160, 90), active=True)
