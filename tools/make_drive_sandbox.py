@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes the drive sandbox and what it is built from: the vehicle prefabs (one
 per catalog vehicle), the walking character, the driver figure, the route
-marker and their materials, all from primitive shapes.
+marker and their materials; the vehicles are their catalog models, fitted
+with wheels, colliders and door points measured from each model's nodes.
 
 Run from the repository root: tools/make_drive_sandbox.py [assets]
 The output is the same on every run; edit the tables here, not the JSON.
 """
 import json
+import struct
 import sys
 from pathlib import Path
 
@@ -22,17 +24,9 @@ MATERIALS = {
     "Shirt": [0.16, 0.5, 0.85, 1], "Trousers": [0.2, 0.22, 0.3, 1], "Hair": [0.25, 0.16, 0.1, 1],
     "GuideArrow": [0.2, 0.65, 1.0, 1], "TargetRing": [1.0, 0.35, 0.2, 1], "Bumper": [0.15, 0.15, 0.16, 1],
 }
-GLOSSY = {"_Gloss": 0.7, "_Metallic": 0.3}
 
-# Catalog id, name, paint, body (w, h, l), cabin (w, h, l, z), wheel radius, mass kg; tuning follows the catalog stats.
-VEHICLES = [
-    (1, "Dash Hatch", [0.95, 0.75, 0.1, 1], (1.75, 0.62, 3.9), (1.6, 0.58, 2.0, -0.2), 0.33, 1100),
-    (2, "Mule Pickup", [0.85, 0.85, 0.82, 1], (1.95, 0.75, 5.0), (1.85, 0.62, 1.7, 0.8), 0.4, 1700),
-    (3, "Parcel Van", [0.92, 0.92, 0.95, 1], (2.0, 1.3, 4.8), (1.9, 0.5, 1.1, 1.6), 0.37, 2000),
-    (4, "Ridge SUV", [0.2, 0.35, 0.25, 1], (1.95, 0.85, 4.6), (1.85, 0.7, 2.6, -0.3), 0.42, 1900),
-    (5, "Big Haul Truck", [0.75, 0.2, 0.15, 1], (2.4, 1.2, 7.0), (2.3, 1.0, 1.9, 2.4), 0.5, 3200),
-    (6, "Comet Coupe", [0.15, 0.25, 0.7, 1], (1.85, 0.5, 4.3), (1.55, 0.45, 1.7, -0.4), 0.34, 1250),
-]
+# Catalog id and mass kg; the model comes from the vehicle's garage prefab, tuning from the catalog stats.
+VEHICLES = [(1, 1100), (2, 1700), (3, 2000), (4, 1900), (5, 3200), (6, 1250)]
 CATALOG = json.loads((ASSETS / "resources/Objects/VehicleDetails.json").read_text())["details"]
 
 
@@ -79,8 +73,6 @@ def write_materials():
         if name in ("Window", "GuideArrow"):
             material["floats"] = {"_Gloss": 0.8}
         (ASSETS / f"materials/{name}.json").write_text(json.dumps(material) + "\n")
-    for vid, name, paint, *_ in VEHICLES:
-        (ASSETS / f"materials/Paint{vid}.json").write_text(json.dumps({"colors": {"_Color": paint}, "floats": GLOSSY}) + "\n")
 
 
 def figure(doc, parent, shirt="Shirt"):
@@ -137,44 +129,89 @@ def write_route_marker():
     write("prefabs/RouteMarker.json", doc.json())
 
 
-def tuning(vid):
+WHEELS = ("Front left wheel", "Front right wheel", "Rear left wheel", "Rear right wheel")
+SUSPENSION_TRAVEL = 0.2  # the controller's default spring travel, m
+REST_SAG = 0.08  # how far each spring sits pushed in under the car's weight, m
+
+
+def rounded(values):
+    return [round(v, 3) + 0.0 for v in values]
+
+
+def read_glb(path):
+    data = (ASSETS / path).read_bytes()
+    length = struct.unpack_from("<I", data, 12)[0]
+    return json.loads(data[20:20 + length])
+
+
+def mirrored_box(accessor):
+    lo, hi = accessor["min"], accessor["max"]
+    return [-hi[0], lo[1], lo[2]], [-lo[0], hi[1], hi[2]]
+
+
+def model_parts(gltf):
+    """The model's top nodes by name: where each sits and the box round its mesh, in our
+    left-handed world (x mirrored, as the game's loader does)."""
+    parts = {}
+    for index in gltf["scenes"][0]["nodes"]:
+        node = gltf["nodes"][index]
+        x, y, z = node.get("translation", [0, 0, 0])
+        at = [-x, y, z]
+        boxes = [mirrored_box(gltf["accessors"][primitive["attributes"]["POSITION"]])
+                 for primitive in gltf["meshes"][node["mesh"]]["primitives"]]
+        lo = [a + min(box[0][i] for box in boxes) for i, a in enumerate(at)]
+        hi = [a + max(box[1][i] for box in boxes) for i, a in enumerate(at)]
+        parts[node["name"]] = {"at": at, "lo": lo, "hi": hi}
+    return parts
+
+
+def paint_of(gltf):
+    paint = next(m for m in gltf["materials"] if m["name"].startswith("Paint"))
+    return rounded(paint["pbrMetallicRoughness"]["baseColorFactor"])
+
+
+def tuning(vid, mass):
     stats = next(v for v in CATALOG if v["id"] == vid)
-    return {"topSpeed": round(80 + stats["speed"] * 1.2), "maxEngineTorque": round(160 + stats["acceleration"] * 4)}
+    spring = mass * 9.81 / 4 / REST_SAG  # every car sits at the same sag, so the wheels stay in their arches
+    return {"topSpeed": round(80 + stats["speed"] * 1.2), "maxEngineTorque": round(160 + stats["acceleration"] * 4),
+            "suspensionSpring": round(spring), "suspensionDamper": round(spring / 10)}
 
 
-def write_vehicle(vid, name, paint, body, cabin, wheel_radius, mass):
-    w, h, l = body
+def catalog_model(vid):
+    garage = json.loads((ASSETS / next(v for v in CATALOG if v["id"] == vid)["modelPrefab"]).read_text())
+    return garage["objects"][0]["model"]
+
+
+def write_vehicle(vid, mass):
+    stats = next(v for v in CATALOG if v["id"] == vid)
+    model_path = catalog_model(vid)
+    gltf = read_glb(model_path)
+    parts = model_parts(gltf)
+    shell = [p for name, p in parts.items() if name not in WHEELS]
+    lo = [min(p["lo"][i] for p in shell) for i in range(3)]
+    hi = [max(p["hi"][i] for p in shell) for i in range(3)]
+    door_part = parts["Left door"]
+    side = door_part["at"][0]
+    door_z = (door_part["lo"][2] + door_part["hi"][2]) / 2
+
     doc = Document()
-    root = doc.add({"name": name, "tag": "Vehicle"})
-    ride = wheel_radius + 0.12  # the body's underside above the ground
-    doc.add(mesh("Body", "Box", f"Paint{vid}", [0, ride + h / 2, 0], [w, h, l], root))
-    cw, ch, cl, cz = cabin
-    doc.add(mesh("Cabin", "Box", "Window", [0, ride + h + ch / 2, cz], [cw, ch, cl], root))
-    doc.add(mesh("Roof", "Box", f"Paint{vid}", [0, ride + h + ch + 0.03, cz], [cw + 0.04, 0.06, cl * 0.95], root))
-    for z, label in ((l / 2 + 0.05, "Bumper front"), (-l / 2 - 0.05, "Bumper rear")):
-        doc.add(mesh(label, "Box", "Bumper", [0, ride + 0.15, z], [w + 0.05, 0.22, 0.16], root))
-    for x in (-1, 1):
-        doc.add(mesh("Headlamp", "Box", "Headlamp", [x * (w / 2 - 0.3), ride + h * 0.6, l / 2 + 0.01], [0.35, 0.14, 0.04], root))
-    door = doc.add(mesh("Left door", "Box", f"Paint{vid}", [-w / 2 - 0.01, ride + h / 2, cz + 0.2], [0.03, h * 0.8, 1.1], root))
-    doc.objects[door - 1]["components"].append({"type": "Animator", "fields": {"poses": ["Open", "Close", "Idle"]}})
-    wheels = []
-    axle = l / 2 - wheel_radius - 0.35
-    for z in (axle, -axle):
-        for x in (-1, 1):
-            mount = doc.add({"name": "Wheel", "parent": root, "position": [x * (w / 2 - 0.12), wheel_radius + 0.2, z]})
-            model = doc.add({"name": "Tyre", "parent": mount})
-            doc.add(mesh("Tyre mesh", "Wheel", "Tyre", [0, 0, 0], [wheel_radius / 0.42, 0.26 / 0.32, wheel_radius / 0.42],
-                         model, rotation=[0, 0, 90]))
-            doc.add(mesh("Hub", "Hub", "Chrome", [x * 0.05, 0, 0], [wheel_radius / 0.42, 0.2 / 0.34, wheel_radius / 0.42],
-                         model, rotation=[0, 0, 90]))
-            doc.objects[mount - 1]["components"] = [{"type": "VehicleWheel", "fields": {
-                "radius": wheel_radius, "steers": z > 0, "driven": z < 0, "handbrake": z < 0, "model": {"ref": model}}}]
-            wheels.append(mount)
-    side = -w / 2
-    enter = doc.add({"name": "Enter point", "parent": root, "position": [side - 0.7, 0, cz + 0.4], "rotation": {"euler": [0, 90, 0]}})
-    leave = doc.add({"name": "Exit point", "parent": root, "position": [side - 0.3, 0, cz + 0.4], "rotation": {"euler": [0, -90, 0]}})
-    get_out = doc.add({"name": "Get out point", "parent": root, "position": [side - 1.4, 0.05, cz + 0.4], "rotation": {"euler": [0, 0, 0]}})
-    seat = doc.add({"name": "Seat", "parent": root, "position": [-0.4, ride + 0.2, cz]})
+    root = doc.add({"name": stats["name"], "tag": "Vehicle"})
+    model = doc.add({"name": Path(model_path).stem, "parent": root, "model": model_path})
+    door = doc.add({"parent": model, "node": "Left door", "components": [
+        {"type": "Animator", "fields": {"poses": ["Open", "Close", "Idle"]}}]})
+    for name in WHEELS:
+        wheel = parts[name]
+        spun = doc.add({"parent": model, "node": name})
+        # Mounted where the wheel's centre is with the spring let out, so at rest it sits where the model has it.
+        x, y, z = wheel["at"]
+        doc.add({"name": f"{name} mount", "parent": root, "position": rounded([x, y + SUSPENSION_TRAVEL - REST_SAG, z]),
+                 "components": [{"type": "VehicleWheel", "fields": {
+                     "radius": round(wheel["hi"][1] - y, 3), "steers": z > 0, "driven": z < 0, "handbrake": z < 0,
+                     "model": {"ref": spun}}}]})
+    enter = doc.add({"name": "Enter point", "parent": root, "position": rounded([side - 0.7, 0, door_z]), "rotation": {"euler": [0, 90, 0]}})
+    leave = doc.add({"name": "Exit point", "parent": root, "position": rounded([side - 0.3, 0, door_z]), "rotation": {"euler": [0, -90, 0]}})
+    get_out = doc.add({"name": "Get out point", "parent": root, "position": rounded([side - 1.4, 0.05, door_z]), "rotation": {"euler": [0, 0, 0]}})
+    seat = doc.add({"name": "Seat", "parent": root, "position": rounded([side / 2, lo[1] + 0.4, door_z - 0.2])})
     # The boarding driver steps through the door and is gone; the leaving one walks to where the player appears.
     boarding = doc.add({"name": "Driver boarding", "parent": root, "active": False, "prefab": "prefabs/DriverFigure.json",
                         "components": [{"type": "FigureWalk", "fields": {"destination": {"ref": leave},
@@ -183,14 +220,15 @@ def write_vehicle(vid, name, paint, body, cabin, wheel_radius, mass):
                        "components": [{"type": "FigureWalk", "fields": {"destination": {"ref": get_out},
                                                                          "delay": 0.6, "duration": 1.6}}]})
     doc.add({"name": "Map icon", "parent": root, "components": [
-        {"type": "MapIcon", "fields": {"visibleOnMap": True, "color": paint, "size": 16}}]})
-    doc.add({"name": "Door trigger", "parent": root, "position": [side - 0.9, 1.0, cz + 0.4], "components": [
+        {"type": "MapIcon", "fields": {"visibleOnMap": True, "color": paint_of(gltf), "size": 16}}]})
+    doc.add({"name": "Door trigger", "parent": root, "position": rounded([side - 0.9, 1.0, door_z]), "components": [
         {"type": "BoxCollider", "fields": {"size": [1.8, 2.0, 2.2]}},
         {"type": "CarEnterTrigger", "fields": {"enterExitComponent": {"ref": root}}}]})
     doc.objects[root - 1]["components"] = [
-        {"type": "BoxCollider", "fields": {"size": [w, h + cabin[1], l], "center": [0, ride + (h + cabin[1]) / 2, 0]}},
+        {"type": "BoxCollider", "fields": {"size": rounded([h - l for l, h in zip(lo, hi)]),
+                                           "center": rounded([(l + h) / 2 for l, h in zip(lo, hi)])}},
         {"type": "Rigidbody", "fields": {"mass": mass, "angularDrag": 0.6, "drag": 0.01}},
-        {"type": "VehicleController", "fields": {"canControl": False, **tuning(vid)}},
+        {"type": "VehicleController", "fields": {"canControl": False, **tuning(vid, mass)}},
         {"type": "AudioSource", "fields": {"clip": "audio/engine_loop.wav", "loop": True, "volume": 0.35}},
         {"type": "EngineSound"},
         {"type": "EnterExitVehicle", "fields": {"seat": {"ref": seat}, "getOutPoint": {"ref": get_out}}},
@@ -363,8 +401,8 @@ def main():
     write_materials()
     write_character()
     write_route_marker()
-    for vehicle in VEHICLES:
-        write_vehicle(*vehicle)
+    for vid, mass in VEHICLES:
+        write_vehicle(vid, mass)
     sandbox()
 
 
