@@ -8,6 +8,7 @@
 #include "ui/menus/DailyRewards.h"
 #include "ui/menus/LoadingUI.h"
 #include "ui/menus/MoveUIElement.h"
+#include "ui/menus/UIManager.h"
 
 namespace washtown {
 namespace {
@@ -252,7 +253,11 @@ wt::Routine DailyRewardsInterface::C_CoinAnimation() {
     for (const wt::Ref<wt::Image>& image : coinsImage) {
         auto* coin = image ? image->GetComponent<wt::RectTransform>() : nullptr;
         if (!coin) continue;
-        flights.push_back(StartRoutine(C_MoveUIElement(coin, coinAnimationTargetPosition)));
+        // The menu's manager flies the coins; a window shown without one flies its own.
+        if (UIManager* manager = UIManager::instance.get())
+            flights.push_back(manager->StartRoutine(manager->C_MoveUIElement(coin, coinAnimationTargetPosition)));
+        else
+            flights.push_back(StartRoutine(C_MoveUIElement(coin, coinAnimationTargetPosition)));
         co_await wt::WaitForSeconds{0.05f};
     }
     if (buttonClose) buttonClose->onClick.Invoke();

@@ -73,7 +73,7 @@ private:
     void ShiftDebugTime(std::chrono::hours shift);
     void ResetCalendar();
     wt::Routine C_CoinAnimation();
-    // The coin-fly routine; the menu's manager runs the same flight for its own coins.
+    // The coin flight when no menu manager is there to run it.
     wt::Routine C_MoveUIElement(wt::Ref<wt::RectTransform> elementToMove, wt::Ref<wt::RectTransform> targetPosition);
 
     bool cellsBuilt_ = false;

@@ -12,5 +12,7 @@ void PlaceAt(wt::RectTransform& element, glm::vec2 screen);
 // pixels a second of game time, with the coin sound; false once it is there
 // (within half a pixel).
 bool MoveCoinStep(wt::RectTransform& element, const wt::RectTransform& target);
+// (A routine running it each frame must be a component's member: clang's
+// fuzzing build cannot lay out a free-standing coroutine here.)
 
 }  // namespace washtown
