@@ -67,6 +67,10 @@ def clone(doc, root_id, parent, outside=None, position=None):
             o["position"] = position
         new_ids[old] = doc.add(o)
     mapping = {**(outside or {}), **new_ids}
+    for old in subtree:
+        o = doc.objects[new_ids[old] - 1]
+        if "of" in o:
+            o["of"] = mapping[o["of"]]  # a model part moved out from under its model
 
     def remap(value):
         if isinstance(value, dict):
@@ -81,7 +85,7 @@ def clone(doc, root_id, parent, outside=None, position=None):
         for c in o.get("components", []):
             if "fields" in c:
                 c["fields"] = remap(c["fields"])
-    return new_ids[root_id]
+    return new_ids[root_id], mapping
 
 
 # --- the controller scene ---
@@ -102,18 +106,10 @@ def controller():
         {"type": "VehicleCamera", "fields": {"priority": 20, "distance": 7, "height": 2.6}},
         {"type": "Camera", "fields": {"fieldOfView": 62, "farClipPlane": 450, "depth": 2}}]})
 
-    # The first-person body: head with the camera, the washer under the weapons container.
-    fps = add({"name": "FPS Body", "tag": "Player", "layer": 2, "active": False, "components": [
-        {"type": "CharacterController", "fields": {"height": 1.8, "radius": 0.35, "center": [0, 0.9, 0]}},
-        {"type": "Easy_FPS_Input"}]})
-    head = add({"name": "Head", "parent": fps, "position": [0, 1.8, 0], "components": [
-        {"type": "Camera", "fields": {"fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 450, "depth": 1}}]})
-    doc.objects[fps - 1]["components"].append({"type": "FirstPersonMotor", "fields": {"head": {"ref": head}}})
-    weapons = add({"name": "Weapons", "parent": head})
-    splash = clone(doc, 77, None)
-    mist = clone(doc, 78, None)
-    wet = clone(doc, 79, None)
-    washer = clone(doc, 72, weapons, {77: splash, 78: mist, 79: wet})
+    # The first-person body with every washer held in hands under its weapons container.
+    fps = add({"name": "FPS Body", "prefab": "prefabs/FirstPersonBody.json", "active": False})
+    head = add({"parent": fps, "node": "Head", "components": [
+        {"type": "Camera", "fields": {"farClipPlane": 450, "depth": 1}}]})
 
     # Interface.
     canvas = add({"name": "Canvas", "components": [{"type": "Canvas"}]})
@@ -127,24 +123,23 @@ def controller():
     controls = add({"name": "Touch controls", "parent": canvas})
     look = add({"name": "Look pad", "parent": controls, "components": [{"type": "TouchLookPad"}]})
     joystick = add({"name": "Joystick", "parent": controls, "components": [{"type": "TouchJoystick"}]})
-    fire = touch_button_id(doc, controls, "Fire", "Fire1", "FIRE", [0.74, 0.56], [0.84, 0.72])
-    jump = touch_button_id(doc, controls, "Jump", "Jump", "JUMP", [0.86, 0.56], [0.98, 0.72])
-    crouch = touch_button_id(doc, controls, "Crouch", "Crouch", "CROUCH", [0.86, 0.74], [0.98, 0.86])
-    change = touch_button_id(doc, controls, "Change washer", "ChangeWeapon", "WASHER", [0.74, 0.74], [0.84, 0.86])
+    fire = touch_button_id(doc, controls, "Fire", "Fire1", "FIRE", [0.55, 0.06], [0.64, 0.2])
+    jump = touch_button_id(doc, controls, "Jump", "Jump", "JUMP", [0.88, 0.34], [0.98, 0.48])
+    crouch = touch_button_id(doc, controls, "Crouch", "Crouch", "CROUCH", [0.77, 0.34], [0.87, 0.48])
+    change = touch_button_id(doc, controls, "Change washer", "ChangeWeapon", "WASHER", [0.66, 0.34], [0.76, 0.48])
 
     toggle = add({"name": "Fire toggle", "parent": canvas, "active": False, "components": [
-        rect((1, 0), (1, 0), (1, 0), (-40, 40), (190, 190)), image([0.05, 0.08, 0.12, 0.78])]})
+        rect((1, 1), (1, 1), (1, 1), (-40, -40), (190, 190)), image([0.05, 0.08, 0.12, 0.78])]})
     on = add({"name": "On", "parent": toggle, "active": False, "components": [
         rect((0, 0), (1, 1), size=(-20, -20)), image([0.16, 0.62, 1.0, 0.95], raycast=False)]})
     add({"name": "Off", "parent": toggle, "components": [
         rect((0, 0), (1, 1), size=(-20, -20)), image([0.3, 0.32, 0.36, 0.6], raycast=False)]})
     label(doc, toggle, "SPRAY", 40)
     doc.objects[toggle - 1]["components"].append({"type": "Toggle", "fields": {"graphic": {"ref": on}, "targetGraphic": {"ref": toggle}}})
-    flip = button(doc, canvas, "Flip spray", "FLIP", (1, 0), (-40, 250), (190, 96), (0.05, 0.08, 0.12, 0.78))
-    doc.objects[flip - 1]["components"][0]["fields"]["pivot"] = [1, 0]
+    flip = button(doc, canvas, "Flip spray", "FLIP", (1, 1), (-250, -40), (190, 96), (0.05, 0.08, 0.12, 0.78))
 
     status = add({"name": "Task status", "parent": canvas, "active": False, "components": [
-        rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -24), (560, 92)), image([0.05, 0.08, 0.12, 0.72], raycast=False)]})
+        rect((0, 0), (0, 0), (0, 0), (30, 104), (560, 92)), image([0.05, 0.08, 0.12, 0.72], raycast=False)]})
     icon = add({"name": "Icon", "parent": status, "components": [
         rect((0, 0.5), (0, 0.5), (0, 0.5), (14, 0), (64, 64)), image("#2ecc71", raycast=False)]})
     bar = add({"name": "Bar", "parent": status, "components": [
@@ -158,7 +153,7 @@ def controller():
         "image_TaskIcon": {"ref": icon}, "image_TaskProgressFill": {"ref": fill}, "text_TMPro_TaskProgress": {"ref": percent}}})
 
     clock = add({"name": "Clock", "parent": canvas, "components": [
-        rect((0, 1), (0, 1), (0, 1), (30, -24), (300, 70)), image([0.05, 0.08, 0.12, 0.6], raycast=False)]})
+        rect((0, 0), (0, 0), (0, 0), (30, 24), (300, 70)), image([0.05, 0.08, 0.12, 0.6], raycast=False)]})
     digits = []
     for i, (name, words) in enumerate((("Minutes", "00"), ("Seconds", "00"), ("Miliseconds", "00"))):
         digits.append(add({"name": name, "parent": clock, "components": [
@@ -169,19 +164,21 @@ def controller():
 
     task_bar_container = add({"name": "Task bar container", "parent": canvas, "active": False, "components": [
         rect((0, 0.5), (0, 0.5), (0, 0.5), (24, 0), (420, 560)), image([0.05, 0.08, 0.12, 0.72], raycast=False)]})
-    label(doc, task_bar_container, "JOBS", 48, anchor=((0, 0.86), (1, 1)))
+    label(doc, task_bar_container, "JOBS", 48, anchor=((0, 0), (1, 0.14)))
     # The task bar's entries come with the task bar prefab; this is their place.
-    task_bar = add({"name": "Task bar", "parent": task_bar_container, "components": [rect((0, 0), (1, 0.86))]})
+    task_bar = add({"name": "Task bar", "parent": task_bar_container, "components": [rect((0, 0.14), (1, 1))]})
 
-    skip = button(doc, canvas, "Skip level", "SKIP LEVEL", (0.5, 1), (0, -130), (300, 84), (0.95, 0.6, 0.1, 0.95), font=36)
+    skip = button(doc, canvas, "Skip level", "SKIP LEVEL", (0, 0), (30, 212), (300, 84), (0.95, 0.6, 0.1, 0.95), font=36)
     enter = button(doc, canvas, "Get in", "GET IN  (E / Y)", (0.5, 0), (0, 150), (360, 110))
     leave = button(doc, canvas, "Get out", "GET OUT  (E / Y)", (0.5, 0), (0, 40), (360, 110))
-    to_fps = button(doc, canvas, "Switch to washing", "WASH", (1, 0), (-250, 40), (160, 90))
-    to_tps = button(doc, canvas, "Switch to walking", "WALK", (1, 0), (-250, 140), (160, 90))
-    pause = button(doc, canvas, "Pause", "II", (1, 1), (-60, -60), (90, 90), (0.05, 0.08, 0.12, 0.78), active=True, font=44)
+    to_fps = button(doc, canvas, "Switch to washing", "WASH", (1, 0), (-160, 30), (160, 90))
+    to_tps = button(doc, canvas, "Switch to walking", "WALK", (1, 0), (-160, 30), (160, 90))
+    pause = button(doc, canvas, "Pause", "II", (1, 0), (-30, 30), (90, 90), (0.05, 0.08, 0.12, 0.78), active=True, font=44)
     minimap = add({"name": "Minimap", "parent": canvas, "components": [
-        rect((1, 1), (1, 1), (1, 1), (-30, -170), (300, 300)), {"type": "Minimap", "fields": {"metresAcross": 160}}]})
+        rect((1, 0), (1, 0), (1, 0), (-30, 132), (240, 240)), {"type": "Minimap", "fields": {"metresAcross": 160}}]})
     dialogs = add({"name": "Dialogs", "parent": canvas})
+    screens = {name: add({"name": name, "parent": dialogs, "prefab": f"prefabs/{name}.json", "active": False})
+               for name in ("PauseUI", "LevelFailedUI", "LevelCompleteUI")}
     popup = add({"name": "RewardedVideoAdPopupUI", "parent": dialogs, "prefab": "prefabs/RewardedVideoAdPopupUI.json", "active": False})
     wait = add({"name": "RewardAdWait", "parent": dialogs, "prefab": "prefabs/RewardAdWait.json", "active": False})
 
@@ -192,7 +189,7 @@ def controller():
             "rewardAdWait": {"ref": wait}, "vehiclesContainer": {"ref": vehicles}, "playerContainer": {"ref": player},
             "fpsTransform": {"ref": fps}, "fpsCamera": {"ref": head}, "tpsCamera": {"ref": tps_camera},
             "rccCamera": {"ref": rcc}, "rccCameraComponent": {"ref": rcc},
-            "timer": {"ref": timer}, "enableCrosshair": True, "fpsShower": {"ref": washer},
+            "timer": {"ref": timer}, "enableCrosshair": True,
             "ui": {"offscreenIndicaotrPanel": {"ref": markers}, "image_Crosshair": {"ref": crosshair},
                    "taskStatusUI": {"ref": status}, "taskBarContainer": {"ref": task_bar_container},
                    "cf2Controls": {"ref": controls}, "toggle_Fire": {"ref": toggle}, "button_SkipLevel": {"ref": skip},
@@ -202,7 +199,9 @@ def controller():
                    "cf2_Button_Fire": {"ref": fire}, "cf2_Button_Jump": {"ref": jump},
                    "cf2_Button_Crouch": {"ref": crouch}, "cf2_Button_ChangeWeapon": {"ref": change},
                    "button_FlipShower": {"ref": flip}, "minimap": {"ref": minimap}, "taskBar": {"ref": task_bar},
-                   "dialogues": {"rewardedVideoAdPopup": {"ref": popup}}}}},
+                   "dialogues": {"pausePanel": {"ref": screens["PauseUI"]}, "failPanel": {"ref": screens["LevelFailedUI"]},
+                                 "completePanel": {"ref": screens["LevelCompleteUI"]},
+                                 "rewardedVideoAdPopup": {"ref": popup}}}}},
         {"type": "VehicleKeys", "fields": {"button_EnterVehicle": {"ref": enter}, "button_ExitVehicle": {"ref": leave}}},
         {"type": "WasherKeys", "fields": {"toggle_Fire": {"ref": toggle}, "button_FlipShower": {"ref": flip}}},
         {"type": "MouseControls", "fields": {"toggle_Fire": {"ref": toggle}}}]
@@ -333,7 +332,7 @@ def town():
                                                                            "turnSpeed": 4}}]})
     guide_canvas = add({"name": "Driving guide", "parent": opening, "active": False, "components": [{"type": "Canvas"}]})
     add({"name": "Guide", "parent": guide_canvas, "components": [
-        rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -150), (1300, 70)),
+        rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 270), (1300, 70)),
         {"type": "Text", "fields": {"text": "Get in your car and follow the blue route to the customer", "fontSize": 44,
                                     "alignment": "MiddleCenter", "color": "#ffffff", "outlineWidth": 3, "outlineColor": "#000000", "font": FONT}}]})
 
@@ -347,7 +346,7 @@ def town():
             ("tutorial_TaskStatus", "Your job's progress shows here", True),
             ("tutorial_GunControlAndFlipShower", "Aim at the mud and spray. FLIP turns the fan (V)", False)]:
         tip = add({"name": key.split("_", 1)[1] + " tip", "parent": tips_canvas, "active": False, "components": [
-            rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -240), (1100, 130)), image([0.05, 0.08, 0.12, 0.82])]})
+            rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -150), (1100, 130)), image([0.05, 0.08, 0.12, 0.82])]})
         label(doc, tip, words, 42, anchor=((0.02, 0), (0.8, 1)))
         if with_button:
             button(doc, tip, "OK", "OK", (1, 0.5), (-110, 0), (160, 90), active=True)
@@ -355,7 +354,7 @@ def town():
 
     # The missions; their checkpoints and customers wake with them.
     tools = add({"name": "Paint tools"})
-    outside = {old: clone(doc, old, tools) for old in (21, 22, 23, 24, 25, 26)}
+    outside = {old: clone(doc, old, tools)[0] for old in (21, 22, 23, 24, 25, 26)}
     container = add({"name": "Missions", "active": False})
     mission_zero(doc, container)
     for entry in MISSIONS:
@@ -396,11 +395,10 @@ def mission(doc, container, outside, mid, group, car_at, check_at, yard, descrip
     reach = add({"name": "Obj (1)", "parent": objs})
     wash = add({"name": "Obj (2)", "parent": objs})
     wash_subs = add({"name": "SubObjContainer", "parent": wash})
-    clone(doc, 40, wash_subs, outside, position=[cx, cy, cz])
-    wheels = clone(doc, 50, wash_subs, outside)
-    doc.objects[wheels - 1]["position"] = [cx, cy, cz]
+    _, with_car = clone(doc, 40, wash_subs, outside, position=[cx, cy, cz])
+    clone(doc, 50, wash_subs, with_car)  # the wheels keep their places on the car
     if yard:
-        y = clone(doc, 60, wash_subs, outside)
+        y, _ = clone(doc, 60, wash_subs, outside)
         doc.objects[y - 1]["position"] = [cx, 0, cz]
 
     # Armed with the mission: the customer's place wakes when it begins.

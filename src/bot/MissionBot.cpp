@@ -82,7 +82,7 @@ void MissionBot::StartWashing(ControllerManager& controller) {
     wash_ = &gameObject().AddComponent<WashBot>();
     wash_->mission = job_;
     wash_->rig = controller.fpsMouseLook;
-    wash_->nozzle = controller.fpsShower;
+    wash_->inventory = controller.fpsInventory;
     phase_ = Phase::Wash;
 }
 
