@@ -169,7 +169,7 @@ void UIManager::MoveCoinUIElement(wt::RectTransform& elementToMove, wt::RectTran
 }
 
 wt::Routine UIManager::C_MoveUIElement(wt::Ref<wt::RectTransform> elementToMove, wt::Ref<wt::RectTransform> targetPosition) {
-    return washtown::C_MoveUIElement(std::move(elementToMove), std::move(targetPosition));
+    while (elementToMove && targetPosition && MoveCoinStep(*elementToMove, *targetPosition)) co_await wt::NextFrame{};
 }
 
 }  // namespace washtown
