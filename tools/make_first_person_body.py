@@ -99,13 +99,15 @@ def washer(index, entry, container, impacts):
          "active": False, "components": [
             {"type": "Animator", "fields": {"poses": ["changingWeapon"], "defaultPose": "Idle"}},
             {"type": "GunScript", "fields": {"id": wid, "handsAnimator": {"ref": base}, "currentStyle": "PowerWahsing",
-                                             "shower": {"ref": base}, "spray_sound_source": {"ref": base}}},
+                                             "shower": {"ref": base}, "spray_sound_source": {"ref": base + 13}}},
             {"type": "Shower", "fields": {"waterShowerVFX": {"ref": base + 3}, "shootPoint": {"ref": base + 2},
                                           "splashVFX": {"ref": splash}, "mistVFX": {"ref": mist},
                                           "wetMarkVFX": {"ref": wet}}},
-            {"type": "AudioSource", "fields": {"clip": "audio/spray_loop.wav", "loop": True, "volume": 0.6}},
             {"type": "HeldWasherMotion"}]},
         {"id": base + 1, "name": "Model", "parent": base, "model": f"models/{model}.glb"},
+        # On its own object: the pause menu silences it by deactivating that object, not the washer.
+        {"id": base + 13, "name": "Spray sound", "parent": base, "components": [
+            {"type": "AudioSource", "fields": {"clip": "audio/spray_loop.wav", "loop": True, "volume": 0.6}}]},
         {"id": base + 2, "name": "Nozzle", "parent": base, "position": TIP},
         jet(base + 3, base + 2, fan, cone, speed, size, rate),
     ] + hands(base + 4, base)

@@ -202,6 +202,10 @@ def controller():
                    "dialogues": {"pausePanel": {"ref": screens["PauseUI"]}, "failPanel": {"ref": screens["LevelFailedUI"]},
                                  "completePanel": {"ref": screens["LevelCompleteUI"]},
                                  "rewardedVideoAdPopup": {"ref": popup}}}}},
+        # Escape, the start button and the window leaving the screen pause, but never over the end screens.
+        {"type": "PauseKeys", "fields": {"pausePanel": {"ref": screens["PauseUI"]}, "button_Pause": {"ref": pause},
+                                         "yieldTo": [{"ref": screens["LevelCompleteUI"]}, {"ref": screens["LevelFailedUI"]},
+                                                     {"ref": popup}, {"ref": wait}]}},
         {"type": "VehicleKeys", "fields": {"button_EnterVehicle": {"ref": enter}, "button_ExitVehicle": {"ref": leave}}},
         {"type": "WasherKeys", "fields": {"toggle_Fire": {"ref": toggle}, "button_FlipShower": {"ref": flip}}},
         {"type": "MouseControls", "fields": {"toggle_Fire": {"ref": toggle}}}]

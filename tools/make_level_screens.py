@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Generates the in-level screens: the level complete, level failed and pause
-prefabs and the interface art they use (coin, sunburst, star).
+prefabs and the interface art they use (sunburst, star, button icons); the
+coin is the menu's own (tools/make_menu_sprites.py).
 
 Run from the repository root: tools/make_level_screens.py
 Layout units are those of the 1920x1080 canvas, y down from the top left.
@@ -22,23 +23,6 @@ WHITE = "#ffffff"
 
 
 # Art -------------------------------------------------------------------------
-
-def coin(u, v):
-    """A gold coin: dark rim, raised face with an inner ring, a soft shine."""
-    x, y = u - 0.5, v - 0.5
-    r = math.hypot(x, y)
-    alpha = 255 * smoothstep(0.485, 0.47, r)
-    shade = 0.85 + 0.3 * (-(x + y))           # lit from the top left
-    if r > 0.41:
-        base = (196, 128, 20)                 # rim
-    elif 0.31 < r < 0.345:
-        base = (214, 150, 28)                 # inner ring
-    else:
-        base = (255, 200, 52)
-    shine = max(0.0, 1.0 - math.hypot(x + 0.16, y + 0.18) / 0.16) * 0.6
-    colour = [min(255, c * shade + 255 * shine) for c in base]
-    return colour[0], colour[1], colour[2], alpha
-
 
 def sunburst(u, v):
     """White rays from the centre, fading out towards the edge (tinted in the scene)."""
@@ -251,7 +235,7 @@ def level_complete():
     glow = p.add("Coin glow", panel, [rect((0.5, 0), (520, 520), (-250, 80), pivot=(0.5, 0)),
                                       image("#ffd54a55", "textures/ui/sunburst.png", raycast=False), spin(20)])
     p.add("Coin", glow, [rect((0.5, 0.5), (190, 190), (0, 0), pivot=(0.5, 0.5)),
-                         image(WHITE, "textures/ui/coin.png", raycast=False), pulse(1.08, 0.5)])
+                         image(WHITE, "textures/ui/Coin.png", raycast=False), pulse(1.08, 0.5)])
     coins = p.add("Coins", panel, [rect((0.5, 0), (560, 200), (170, 240), pivot=(0.5, 0)),
                                    text("0", 170, GOLD, "MiddleLeft", outline=7)])
     buttons = p.add("Buttons", panel, [rect(None, None, stretch=True)])
@@ -302,7 +286,7 @@ def main():
     assets = Path(sys.argv[1] if len(sys.argv) > 1 else "assets")
     ui = assets / "textures" / "ui"
     ui.mkdir(parents=True, exist_ok=True)
-    art = (("coin", coin, 256), ("sunburst", sunburst, 512), ("star", star, 128), ("play", icon_play, 96),
+    art = (("sunburst", sunburst, 512), ("star", star, 128), ("play", icon_play, 96),
            ("restart", icon_restart, 96), ("home", icon_home, 96), ("ad", icon_ad, 96))
     for name, shader, size in art:
         write_png(ui / f"{name}.png", size, size, to_bytes(render(shader, size)))
