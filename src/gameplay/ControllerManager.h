@@ -25,6 +25,8 @@ namespace washtown {
 class CharacterContainer;
 class FirstPersonLook;
 class GunInventory;
+class TaskBarUI;
+class TextPrinter;
 class Mission;
 class RewardAdWait;
 class RewardedVideoAdPopupUI;
@@ -80,8 +82,7 @@ public:
         wt::Ref<wt::TouchButton> cf2_Button_ChangeWeapon;
         wt::Ref<wt::Button> button_FlipShower;
         wt::Ref<wt::Minimap> minimap;
-        // The task bar's container until its entries land; `InitaializeLevelsUi` keeps the list.
-        wt::Ref<wt::GameObject> taskBar;
+        wt::Ref<TaskBarUI> taskBar;  // built from the scene's missions by `InitaializeLevelsUi`
         Dialogues dialogues;
         static void Reflect(wt::RecordBuilder<UI>& r);
     };
@@ -93,6 +94,8 @@ public:
     // The vehicle camera while driving; else the first-person camera washing, the third-person one walking.
     wt::Camera* ActiveCamera() const;
     GunInventory* FpsInventory() const;
+    // The one typewriter of the conversations, on the manager's own object.
+    TextPrinter* Printer() const;
 
     void SwitchModeTo(Enums::PlayerMode newMode);
     void SwitchToFPS();
@@ -135,6 +138,7 @@ public:
     wt::Ref<wt::GameObject> playerTracker;  // follows the active body; the navigator's player marker rides on it
     wt::Ref<FirstPersonLook> fpsMouseLook;
     wt::Ref<GunInventory> fpsInventory;  // the washers of the first-person body
+    wt::Ref<TextPrinter> printer;
     std::vector<wt::Ref<VehicleEnterExit>> playerVehicles;
     float trackPadSensitivityTPS = 1.0f;
     float trackPadSensitivityFPS = 1.0f;
