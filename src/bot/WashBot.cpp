@@ -16,6 +16,7 @@
 #include "washing/FirstPersonLook.h"
 #include "washing/GunInventory.h"
 #include "washing/GunScript.h"
+#include "washing/ReachMask.h"
 #include "washing/Shower.h"
 #include "washing/Washable.h"
 
@@ -34,7 +35,6 @@ void WashBot::Reflect(wt::TypeBuilder<WashBot>& t) {
 namespace {
 
 constexpr float kSeenWithin = 0.12f;     // metres between the ray's hit and the patch
-constexpr float kSteepestGraze = 0.25f;   // cosine of the flattest ray that still paints where it aims
 constexpr float kStuckAfter = 3.0f;      // seconds on a surface that will not come cleaner
 constexpr float kStuckFor = 8.0f;        // seconds such a surface is left alone
 constexpr float kProgressStep = 0.005f;  // of a surface's cleaned fraction
@@ -235,7 +235,7 @@ bool WashBot::Sees(const glm::vec3& from, const glm::vec3& point, const Washable
     if (!wt::Physics::Raycast(from, glm::normalize(toPoint), hit, glm::length(toPoint) + 1.0f)) return false;
     return hit.collider && &hit.collider->gameObject() == &surface.gameObject() &&
            glm::distance(hit.point, point) <= kSeenWithin &&
-           glm::dot(-glm::normalize(toPoint), hit.normal) >= kSteepestGraze;
+           glm::dot(-glm::normalize(toPoint), hit.normal) >= ReachMask::kFlattestPaintedView;
 }
 
 // The spray goes where the crosshair is, so the bot aims from the eye.

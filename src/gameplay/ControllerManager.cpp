@@ -24,6 +24,9 @@
 #include "platform/render/Camera.h"
 #include "platform/thirdperson/SpringArmCamera.h"
 #include "platform/vehicle/VehicleCamera.h"
+#include "ui/level/LevelCompleteUI.h"
+#include "ui/level/LevelFailedUI.h"
+#include "ui/level/PauseUI.h"
 #include "ui/level/TaskBarUI.h"
 #include "ui/level/TaskStatusUI.h"
 #include "washing/FirstPersonLook.h"
@@ -210,6 +213,10 @@ wt::Routine ControllerManager::C_FirstFrame() {
         listeners_.emplace_back(ui.toggle_Fire->onValueChanged.AddListener([this](bool isOn) { OnToggleFire(isOn); }));
         toggleFire = ui.toggle_Fire->isOn;  // a tap in the first frame came before this listener
     }
+    if (PauseUI* pause = ui.dialogues.pausePanel.get()) {
+        listeners_.emplace_back(pause->Events().onPause.AddListener([this] { OnPause(); }));
+        listeners_.emplace_back(pause->Events().onResume.AddListener([this] { OnResume(); }));
+    }
     if (ui.button_SkipLevel)
         listeners_.emplace_back(ui.button_SkipLevel->onClick.AddListener([this] { OnClickSkipLevelButton(); }));
     // Only a gameplay scene's controller counts a level start; the sandboxes have no gameplay manager.
@@ -267,7 +274,9 @@ void ControllerManager::WireButtons() {
         if (activePlayerVehicle) activePlayerVehicle->EnterVehicle();
         SetShown(ui.button_EnterVehicle, false);
     });
-    wire(ui.button_Pause, [this] { SetShown(ui.dialogues.pausePanel.get(), true); });
+    wire(ui.button_Pause, [this] {
+        if (ui.dialogues.pausePanel) ui.dialogues.pausePanel->PauseGame();
+    });
     wire(ui.button_FlipShower, [this] { OnClickFlipShower(); });
 }
 
@@ -531,7 +540,7 @@ wt::Routine ControllerManager::C_MissionComplete(float delay) {
     co_await wt::WaitForSeconds{delay};
     if (timer) timer->ResetTimer();
     SetShown(ui.taskBarContainer.get(), true);
-    SetShown(ui.dialogues.completePanel.get(), true);
+    SetShown(ui.dialogues.completePanel, true);
 }
 
 void ControllerManager::InitaializeLevelsUi(const std::vector<Mission*>& missions) {

@@ -25,13 +25,16 @@ namespace washtown {
 class CharacterContainer;
 class FirstPersonLook;
 class GunInventory;
-class TaskBarUI;
-class TextPrinter;
+class LevelCompleteUI;
+class LevelFailedUI;
 class Mission;
+class PauseUI;
 class RewardAdWait;
 class RewardedVideoAdPopupUI;
 class Shower;
+class TaskBarUI;
 class TaskStatusUI;
+class TextPrinter;
 class Timer;
 class VehicleEnterExit;
 
@@ -52,11 +55,11 @@ public:
         wt::GameEvent<> onPlayerNearVehicleDoor;
     };
 
-    // The in-level screens fill these; the flow carries on while they are empty.
+    // The in-level screens; the flow carries on while one is missing.
     struct Dialogues {
-        wt::Ref<wt::GameObject> pausePanel;
-        wt::Ref<wt::GameObject> failPanel;
-        wt::Ref<wt::GameObject> completePanel;
+        wt::Ref<PauseUI> pausePanel;
+        wt::Ref<LevelFailedUI> failPanel;
+        wt::Ref<LevelCompleteUI> completePanel;
         wt::Ref<RewardedVideoAdPopupUI> rewardedVideoAdPopup;
         static void Reflect(wt::RecordBuilder<Dialogues>& r);
     };

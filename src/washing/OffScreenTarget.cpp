@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/engine/Reflection.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace washtown {
 
@@ -31,10 +32,21 @@ wt::Color OffScreenTarget::TargetColor() const {
 }
 
 float OffScreenTarget::GetDistanceFromCamera(const glm::vec3& cameraPosition) const {
-    return glm::distance(transform().position(), cameraPosition);
+    return glm::distance(MarkedPoint(), cameraPosition);
 }
 
-void OffScreenTarget::OnEnable() { wt::OffScreenIndicatorEvents::TargetStateChanged().Invoke({this, true}); }
+glm::vec3 OffScreenTarget::MarkedPoint() const { return transform().TransformPoint(meshCentre_); }
+
+void OffScreenTarget::OnEnable() {
+    meshCentre_ = glm::vec3(0.0f);
+    const auto* filter = GetComponent<wt::MeshFilter>();
+    if (filter && filter->mesh && !filter->mesh->positions.empty()) {
+        glm::vec3 low = filter->mesh->positions.front(), high = low;
+        for (const glm::vec3& p : filter->mesh->positions) low = glm::min(low, p), high = glm::max(high, p);
+        meshCentre_ = (low + high) * 0.5f;
+    }
+    wt::OffScreenIndicatorEvents::TargetStateChanged().Invoke({this, true});
+}
 
 void OffScreenTarget::OnDisable() { wt::OffScreenIndicatorEvents::TargetStateChanged().Invoke({this, false}); }
 

@@ -16,6 +16,8 @@ public:
     bool NeedArrowIndicator() const override { return needArrowIndicator; }
     bool NeedDistanceText() const override { return needDistanceText; }
     float GetDistanceFromCamera(const glm::vec3& cameraPosition) const override;
+    // The middle of its mesh: a model's part has its origin where the model's is.
+    glm::vec3 MarkedPoint() const override;
 
     wt::Color targetColor{1.0f, 0.0f, 0.0f, 1.0f};
     bool needBoxIndicator = true;
@@ -26,6 +28,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    glm::vec3 meshCentre_{0.0f};  // in the object's own space, taken when enabled
 };
 
 }  // namespace washtown

@@ -30,7 +30,6 @@ namespace {
 
 constexpr float kLookFrom = 30.0f;       // metres above the surface the ground is looked for from
 constexpr float kStandingStep = 0.3f;    // ground this much above the lowest is something standing there
-constexpr float kFlattestView = 0.05f;   // cosine: a face seen flatter than this takes no paint
 
 struct Bounds {
     glm::vec3 min{std::numeric_limits<float>::max()};
@@ -115,7 +114,7 @@ bool ReachMask::Reaches(const std::vector<glm::vec3>& eyes, const glm::vec3& poi
     for (const glm::vec3& eye : eyes) {
         const glm::vec3 toEye = eye - point;
         const float distance = glm::length(toEye);
-        if (distance < 1e-3f || glm::dot(toEye / distance, normal) < kFlattestView) continue;
+        if (distance < 1e-3f || glm::dot(toEye / distance, normal) < kFlattestPaintedView) continue;
         wt::RaycastHit hit;
         if (!wt::Physics::Raycast(eye, -toEye / distance, hit, distance + reach, wt::Physics::kDefaultRaycastLayers,
                                   wt::QueryTriggers::Ignore))

@@ -25,6 +25,11 @@ public:
     // line) when the object lacks what it needs or nobody can stand near it.
     bool Build();
 
+    // Cosine of the flattest view that still paints where it aims: a texel
+    // seen only flatter than this (a wheel well's wall past the tyre) is left
+    // out, and whoever sprays aims no flatter.
+    static constexpr float kFlattestPaintedView = 0.25f;
+
     float eyeHeight = 1.8f;      // above the ground the player stands on
     float nearDistance = 0.8f;   // standing places, this far beyond the surface's bounds...
     float farDistance = 2.2f;    // ...and this far

@@ -11,6 +11,7 @@
 #include "platform/services/AnalyticsStore.h"
 #include "platform/services/ServiceWorker.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScratchDirectory.h"
 
 namespace washtown::testing {
 
@@ -19,10 +20,6 @@ namespace washtown::testing {
 class AnalyticsWorld : public HeadlessWorld {
 protected:
     AnalyticsWorld() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::path(::testing::TempDir()) /
-                  ("washtown-analytics-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(dataDir);
         wt::SetDataDirectory(dataDir);
         Reset();
         wt::Application::SetDevelopmentBuild(false);
@@ -57,7 +54,8 @@ protected:
         return names;
     }
 
-    std::filesystem::path dataDir;
+    const ScratchDirectory scratch_{ScratchDirectory::ForCurrentTest("washtown-analytics")};
+    const std::filesystem::path dataDir = scratch_.path();
 
 private:
     void Reset() {

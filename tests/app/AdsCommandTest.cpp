@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/RunExecutable.h"
+#include "support/ScratchDirectory.h"
 
 namespace washtown::testing {
 namespace {
@@ -16,9 +17,8 @@ int Lines(const std::string& text) {
 }
 
 TEST(AdsCommand, PrintsWhatTheSandboxRunRecordedAndRefusesBadArguments) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "washtown-ads-command";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const ScratchDirectory scratch("washtown-ads-command");
+    const std::filesystem::path& dir = scratch.path();
     EXPECT_EQ(RunExecutable("ads --data-dir " + dir.string()).exitCode, 1) << "nothing recorded yet";
 
     ASSERT_EQ(RunExecutable("--headless --dev --scene AdsSandbox --frames 30 --data-dir " + dir.string()).exitCode, 0);

@@ -18,6 +18,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/BuildList.h"
 #include "platform/ui/Toggle.h"
+#include "ui/level/LevelCompleteUI.h"
 #include "support/PaintScene.h"
 #include "support/PrefsFixture.h"
 #include "ui/level/TaskStatusUI.h"

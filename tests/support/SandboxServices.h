@@ -13,6 +13,7 @@
 #include "platform/services/Purchasing.h"
 #include "platform/services/ServiceWorker.h"
 #include "support/PrefsFixture.h"
+#include "support/ScratchDirectory.h"
 
 namespace washtown::testing {
 
@@ -21,11 +22,7 @@ namespace washtown::testing {
 class SandboxServices : public PrefsFixture {
 protected:
     SandboxServices() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::path(::testing::TempDir()) /
-                  ("washtown-sandbox-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(dataDir);
-        wt::SetDataDirectory(dataDir);
+        wt::SetDataDirectory(dataDir_.path());
         Restart();
     }
     ~SandboxServices() override {
@@ -75,7 +72,8 @@ protected:
         return events;
     }
 
-    std::filesystem::path dataDir;
+private:
+    const ScratchDirectory dataDir_{ScratchDirectory::ForCurrentTest("washtown-sandbox")};
 };
 
 }  // namespace washtown::testing

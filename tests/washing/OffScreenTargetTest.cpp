@@ -3,6 +3,7 @@
 #include "platform/offscreen/OffScreenIndicator.h"
 #include "platform/offscreen/ScreenProjection.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/HeadlessWorld.h"
 #include "washing/OffScreenTarget.h"
 
@@ -87,6 +88,24 @@ TEST_F(OffScreen, MarksABoxInViewAndAnEdgeArrowOutOfViewWithColourAndDistance) {
     Frames(1);
     EXPECT_TRUE(layer->markers().empty());
     EXPECT_FALSE(ahead.indicator.has_value());
+}
+
+TEST_F(OffScreen, AModelPartIsMarkedAtTheMiddleOfItsMeshNotAtItsOrigin) {
+    // A part whose origin is the model's, on the ground, with its mesh well above and ahead.
+    wt::GameObject& part = world.CreateObject("Bonnet");
+    part.SetActive(false);
+    part.transform().SetPosition({0, -2, 10});
+    auto mesh = std::make_shared<wt::Mesh>();
+    mesh->positions = {{-1, 1.5f, 1}, {1, 2.5f, 3}, {0, 2, 2}};
+    part.AddComponent<wt::MeshFilter>().mesh = mesh;
+    OffScreenTarget& target = part.AddComponent<OffScreenTarget>();
+    part.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(target.MarkedPoint(), glm::vec3(0, 0, 12));
+    ASSERT_EQ(layer->markers().size(), 1u);
+    EXPECT_EQ(layer->markers()[0].kind, wt::MarkerKind::Box);
+    EXPECT_NEAR(layer->markers()[0].position.y, 300.0f, 0.01f) << "level with the camera, where the mesh is";
+    EXPECT_EQ(layer->markers()[0].distanceText, "12m");
 }
 
 TEST_F(OffScreen, EnablingAndDisablingAddsAndDropsTheTarget) {

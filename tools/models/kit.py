@@ -154,6 +154,10 @@ def subtract(obj, cutter):
     mod.object = cutter
     apply_modifiers(obj)
     bpy.data.objects.remove(cutter, do_unlink=True)
+    # The cut's new faces take a material slot of the boolean's choosing, which
+    # varies from run to run; a part has one material, so they take it too.
+    for poly in obj.data.polygons:
+        poly.material_index = 0
 
 
 def drop_faces(obj, hidden):

@@ -76,10 +76,12 @@ class FigureMesh:
         made = bmesh.ops.create_cube(self.bm, size=1.0)["verts"]
         bmesh.ops.scale(self.bm, vec=Vector(size), verts=made)
         if bevel:
-            edges = list({e for v in made for e in v.link_edges})
+            # Ordered, not sets: a set of mesh elements iterates in memory order, which
+            # changes from run to run and with it the bevel's vertex and face order.
+            edges = list(dict.fromkeys(e for v in made for e in v.link_edges))
             result = bmesh.ops.bevel(self.bm, geom=made + edges, offset=bevel, segments=2, affect="EDGES",
                                      profile=0.5)
-            made = list({v for f in result["faces"] for v in f.verts} | set(v for v in made if v.is_valid))
+            made = list(dict.fromkeys([v for f in result["faces"] for v in f.verts] + [v for v in made if v.is_valid]))
         bmesh.ops.translate(self.bm, vec=Vector(centre), verts=made)
         self._finish(made, bone, colour)
 
@@ -131,6 +133,11 @@ def figure(recipe):
     m.ball("Head", skin, 0.022, (0, -0.12, 1.655), scale=(0.8, 1.0, 1.0), segments=8, rings=6)
     m.cube("Head", "shirt_red", (0.05, 0.01, 0.012), (0, -0.112, 1.61))
     hair(m, recipe)
+    # Parts reuse the slots that bevels freed, in an order that changes from run
+    # to run; sorted faces keep the file the same each time.
+    m.bm.verts.index_update()
+    rank = {f: i for i, f in enumerate(sorted(m.bm.faces, key=lambda f: [v.index for v in f.verts]))}
+    m.bm.faces.sort(key=lambda f: rank[f])
     mesh = bpy.data.meshes.new("Figure")
     m.bm.to_mesh(mesh)
     m.bm.free()

@@ -37,8 +37,9 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+// A disabled source plays nothing: disabling it has already stopped it.
 void AudioSource::Play() {
-    if (!clip) return;
+    if (!clip || !isActiveAndEnabled()) return;
     AudioDevice& device = Device();
     if (mainVoice_) device.Stop(mainVoice_);
     mainClip_ = clip;
@@ -46,7 +47,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-    if (!oneShot) return;
+    if (!oneShot || !isActiveAndEnabled()) return;
     ForgetEndedOneShots();
     const VoiceId voice = Device().Play(*oneShot, EffectiveVolume(volumeScale), EffectivePitch(), false);
     if (voice) oneShots_.push_back({voice, volumeScale, oneShot});

@@ -10,8 +10,8 @@ namespace wt {
 
 // Plays clips on its scene object: one main clip (Play restarts it) and any
 // number of overlapping one-shots, all at its pitch. Muting keeps voices
-// running silently.
-// Everything it plays stops when it is disabled or destroyed.
+// running silently. Everything it plays stops when it is disabled or
+// destroyed, and a disabled source plays nothing.
 class AudioSource : public Component {
 public:
     static void Reflect(TypeBuilder<AudioSource>& t);

@@ -17,12 +17,13 @@ struct ButtonSources {
 };
 
 // Unused key slots repeat the first key.
-constexpr std::array<ButtonSources, 6> kButtons{{
+constexpr std::array<ButtonSources, 7> kButtons{{
     {"Fire1", {Key::LeftControl, Key::LeftControl}, MouseButton::Left, GamepadButton::RightShoulder, GamepadAxis::RightTrigger},
     {"Fire2", {Key::LeftAlt, Key::LeftAlt}, MouseButton::Right, GamepadButton::LeftShoulder, GamepadAxis::LeftTrigger},
     {"Jump", {Key::Space, Key::Space}, MouseButton::Count, GamepadButton::South, GamepadAxis::Count},
     {"Submit", {Key::Return, Key::Space}, MouseButton::Count, GamepadButton::South, GamepadAxis::Count},
     {"Cancel", {Key::Escape, Key::Backspace}, MouseButton::Count, GamepadButton::East, GamepadAxis::Count},
+    {"Pause", {Key::Escape, Key::Escape}, MouseButton::Count, GamepadButton::Start, GamepadAxis::Count},
     {"ChangeWeapon", {Key::UpArrow, Key::Tab}, MouseButton::Count, GamepadButton::DPadUp, GamepadAxis::Count},
 }};
 

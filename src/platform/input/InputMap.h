@@ -15,6 +15,9 @@ namespace wt {
 //   "Fire1"       left mouse, left Ctrl, right trigger, right shoulder, button "Fire1"
 //   "Fire2"       right mouse, left Alt, left trigger, left shoulder, button "Fire2"
 //   "Jump"        Space, controller south button, button "Jump"
+//   "Submit"      Return, Space, controller south button
+//   "Cancel"      Escape, Backspace, controller east button
+//   "Pause"       Escape, controller start button
 //   "ChangeWeapon"  Up arrow, Tab, controller d-pad up, button "ChangeWeapon"
 //   "Accelerate"  right trigger, on-screen pedal "Accelerate" (an axis 0..1)
 //   "Brake"       left trigger, on-screen pedal "Brake" (an axis 0..1)

@@ -18,6 +18,8 @@ public:
     virtual bool NeedArrowIndicator() const = 0;
     virtual bool NeedDistanceText() const = 0;
     virtual float GetDistanceFromCamera(const glm::vec3& cameraPosition) const = 0;
+    // The world point the marker shows: the object's origin unless the target knows better.
+    virtual glm::vec3 MarkedPoint() const { return transform().position(); }
 
     // The marker the layer made for this target this frame; none while it is not drawn.
     std::optional<IndicatorMarker> indicator;

@@ -63,7 +63,7 @@ void OffScreenIndicator::Refresh() {
     if (!view) return;
     const glm::vec3 eye = view->transform().position();
     for (const Ref<IndicatorTarget>& target : targets_) {
-        const ScreenProjection projection = ProjectToScreen(*view, screenSize, target->transform().position());
+        const ScreenProjection projection = ProjectToScreen(*view, screenSize, target->MarkedPoint());
         IndicatorMarker marker;
         if (projection.onScreen) {
             if (!target->NeedBoxIndicator()) continue;

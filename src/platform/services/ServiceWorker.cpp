@@ -22,13 +22,22 @@ public:
         return workers;
     }
 
+    // At exit a worker may still be answering and starting more work: the list
+    // is taken under the lock, and what starts after this is dropped.
     ~Workers() {
-        for (Worker& worker : workers_) worker.thread.request_stop();
+        std::list<Worker> stopping;
+        {
+            std::lock_guard lock(mutex_);
+            exiting_ = true;
+            stopping.swap(workers_);
+        }
+        for (Worker& worker : stopping) worker.thread.request_stop();
         wake_.notify_all();
-    }
+    }  // `stopping` joins its threads here, unlocked: they take the lock to finish
 
     void Run(std::chrono::milliseconds delay, std::function<void()> work) {
         std::lock_guard lock(mutex_);
+        if (exiting_) return;
         workers_.remove_if([](const Worker& worker) { return worker.done->load(); });
         ++inFlight_;
         auto done = std::make_shared<std::atomic<bool>>(false);
@@ -65,6 +74,7 @@ private:
     std::condition_variable_any wake_;
     std::condition_variable idle_;
     int inFlight_ = 0;
+    bool exiting_ = false;
     std::list<Worker> workers_;  // declared last: its threads are joined before the rest goes
 };
 

@@ -1,8 +1,4 @@
 #pragma once
-#include <array>
-#include <string_view>
-#include <utility>
-
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -11,13 +7,6 @@
 namespace washtown {
 
 enum class DailyRewardState { UNCLAIMED_AVAILABLE = 0, UNCLAIMED_UNAVAILABLE = 1, CLAIMED = 2 };
-
-constexpr auto EnumEntries(DailyRewardState) {
-    using namespace std::string_view_literals;
-    return std::array{std::pair{"UNCLAIMED_AVAILABLE"sv, DailyRewardState::UNCLAIMED_AVAILABLE},
-                      std::pair{"UNCLAIMED_UNAVAILABLE"sv, DailyRewardState::UNCLAIMED_UNAVAILABLE},
-                      std::pair{"CLAIMED"sv, DailyRewardState::CLAIMED}};
-}
 
 // One day of the daily rewards' calendar: its number, its prize and which of
 // available, not yet and claimed it is.

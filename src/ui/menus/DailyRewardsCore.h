@@ -31,16 +31,6 @@ public:
     bool isInitialized = false;
     static inline wt::InstanceOf<T> _instance;
 
-    // The live calendar, found among the loaded scenes or made on an object of its own.
-    static T* instance() {
-        if (_instance) return _instance.get();
-        wt::World& world = wt::World::Current();
-        for (const wt::Scene& scene : world.scenes())
-            for (wt::GameObject* root : world.RootObjects(scene.handle))
-                if (T* found = root->GetComponentInChildren<T>(true)) return found;
-        return &world.CreateObject(wt::TypeOf<T>().name).template AddComponent<T>();  // registers itself on creation
-    }
-
     void TickTime() {
         if (!isInitialized) return;
         now += std::chrono::duration_cast<std::chrono::microseconds>(

@@ -8,6 +8,8 @@ namespace washtown {
 namespace {
 
 constexpr float kPixelsPerSecond = 250.0f;
+// Layout space and screen pixels do not map onto each other exactly, so within half a pixel is there.
+constexpr float kArrived = 0.5f;
 
 void PlayCoinSound() {
     if (!SoundManager::instance) return;
@@ -34,8 +36,8 @@ wt::Routine C_MoveUIElement(wt::Ref<wt::RectTransform> elementToMove, wt::Ref<wt
     while (elementToMove && targetPosition) {
         const glm::vec2 from = ScreenCentre(*elementToMove);
         const glm::vec2 to = ScreenCentre(*targetPosition);
-        if (from == to) co_return;
         const glm::vec2 way = to - from;
+        if (glm::length(way) <= kArrived) co_return;
         const float step = kPixelsPerSecond * wt::Time::deltaTime();
         PlaceAt(*elementToMove, glm::length(way) <= step ? to : from + way / glm::length(way) * step);
         PlayCoinSound();

@@ -37,6 +37,18 @@ TEST_F(AudioSourceTest, ALoopingClipKeepsPlayingUntilStopped) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioSourceTest, AnInactiveSourceStaysSilentUntilItIsActiveAgain) {
+    source.clip = SilentClip("spray", 5.0f);
+    source.Play();
+    source.gameObject().SetActive(false);
+    source.Play();
+    source.PlayOneShot(SilentClip("tick", 1.0f));
+    EXPECT_FALSE(source.isPlaying());
+    source.gameObject().SetActive(true);
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+}
+
 TEST_F(AudioSourceTest, OneShotsOverlapAndPlayRestarts) {
     auto click = SilentClip("click", 1.0f);
     source.PlayOneShot(click);

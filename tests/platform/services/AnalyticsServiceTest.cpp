@@ -17,18 +17,14 @@
 #include "platform/services/ServiceWorker.h"
 #include "support/HeadlessWorld.h"
 #include "support/RunExecutable.h"
+#include "support/ScratchDirectory.h"
 
 namespace washtown::testing {
 namespace {
 
 class AnalyticsService : public HeadlessWorld {
 protected:
-    AnalyticsService() {
-        dataDir = std::filesystem::path(::testing::TempDir()) /
-                  ("washtown-service-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir);
-        wt::SetDataDirectory(dataDir);
-    }
+    AnalyticsService() { wt::SetDataDirectory(dataDir); }
     ~AnalyticsService() override {
         wt::ServiceWorker::WaitIdle();
         wt::MainThreadQueue::Instance().Clear();
@@ -39,7 +35,8 @@ protected:
         const auto store = wt::AnalyticsStore::Open(wt::AnalyticsStore::DefaultPath(), false, error);
         return store ? store->Last(-1, error) : std::vector<wt::AnalyticsRecord>{};
     }
-    std::filesystem::path dataDir;
+    const ScratchDirectory scratch_{ScratchDirectory::ForCurrentTest("washtown-service")};
+    const std::filesystem::path dataDir = scratch_.path();
 };
 
 struct SettingsCase {

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -36,6 +38,18 @@ struct Heard {
     std::vector<std::string> Names() {
         std::lock_guard lock(mutex);
         return names;
+    }
+    // Loaded or failed-to-load notifications so far, and whether the last of them was a fill.
+    int LoadAnswers(bool* lastFilled = nullptr) {
+        std::lock_guard lock(mutex);
+        int answers = 0;
+        for (const std::string& name : names) {
+            const bool filled = name == "loaded";
+            if (!filled && name.rfind("failed to load", 0) != 0) continue;
+            ++answers;
+            if (lastFilled) *lastFilled = filled;
+        }
+        return answers;
     }
 };
 
@@ -176,6 +190,57 @@ TEST_F(DirectAdNetwork, DestroyedAdRaisesNothingMore) {
     Settle();
     EXPECT_TRUE(heard.Names().empty());
     EXPECT_TRUE(wt::AdScreen::Instance().Placed().empty());
+}
+
+// The frame loop runs on, as in a windowed game, while banners and
+// interstitials load, answer, show and close on the network's threads: every
+// load hears exactly one answer. Under the thread sanitizer this is where a
+// race between the network threads and the frame loop would show.
+TEST_F(DirectAdNetwork, EveryLoadHearsOneAnswerWhileTheFrameLoopRunsBesideTheNetwork) {
+    WriteServices(R"({"directAds": {"loadDelaySeconds": 0.001, "fillRate": 0.5}})");
+    Start();
+    constexpr int kLoads = 6;
+    struct Slot {
+        std::shared_ptr<wt::DirectAd> ad;
+        Heard heard;
+        int loads = 0;
+    };
+    std::vector<std::unique_ptr<Slot>> slots;
+    for (int i = 0; i < 16; ++i) {
+        auto& slot = *slots.emplace_back(std::make_unique<Slot>());
+        slot.ad = wt::DirectAd::Create(i % 2 ? AdFormat::Interstitial : AdFormat::Banner, "sandbox-unit-" + std::to_string(i));
+        slot.ad->SetListeners(slot.heard.Listeners());
+    }
+    bool settled = false;
+    for (int frame = 0; frame < 5000 && !settled; ++frame) {
+        settled = true;
+        for (auto& slot : slots) {
+            bool filled = false;
+            if (slot->heard.LoadAnswers(&filled) < slot->loads) {
+                settled = false;
+                continue;
+            }
+            if (slot->loads == kLoads) continue;
+            settled = false;
+            if (filled) slot->ad->Show();
+            slot->ad->Load(wt::AdRequest{}.AddExtra("npa", "0"));
+            ++slot->loads;
+        }
+        world.Step(kFrame);
+        wt::AdScreen::Instance().Advance(1.0, true);  // closes each interstitial a few frames after it shows
+        EXPECT_LE(wt::AdScreen::Instance().Placed().size(), slots.size() / 2) << "a banner placed twice";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(settled) << "the network stopped answering";
+    Settle();
+    for (auto& slot : slots) {
+        EXPECT_EQ(slot->heard.LoadAnswers(), kLoads) << slot->ad->unit();
+        slot->ad->Destroy();
+    }
+    EXPECT_TRUE(wt::AdScreen::Instance().Placed().empty());
+    int requests = 0;
+    for (const wt::AdEventRecord& record : Logged()) requests += record.event == "request";
+    EXPECT_EQ(requests, kLoads * static_cast<int>(slots.size()));
 }
 
 }  // namespace

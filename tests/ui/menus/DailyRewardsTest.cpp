@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "support/PrefsFixture.h"
 #include "ui/menus/DailyRewardsInterface.h"
+#include "ui/menus/MoveUIElement.h"
 
 namespace washtown::testing {
 namespace {
@@ -178,10 +179,18 @@ TEST_F(DailyCalendar, AStoredTimeThatIsNotATimeStartsTheSeriesAgain) {
 
 TEST_F(DailyCalendar, CoinsFlyFromTheClaimedDayToTheBalanceAndTheWindowCloses) {
     OpenMenu();
-    ClaimAt(kChristmasEve);
+    Seconds(1.0f);  // the window has opened and laid out its days
+    ClaimAt(kChristmasEve + 1s);
     wt::GameObject* coins = window->coinsContainer.get();
     ASSERT_TRUE(coins);
     EXPECT_TRUE(coins->activeSelf());
+    const auto* firstCoin = window->coinsImage.front()->GetComponent<wt::RectTransform>();
+    const auto* dayOne = window->dailyRewardsUI.front()->GetComponent<wt::RectTransform>();
+    const glm::vec2 target = ScreenCentre(*window->coinAnimationTargetPosition);
+    EXPECT_LT(glm::distance(ScreenCentre(*firstCoin), ScreenCentre(*dayOne)), 150.0f) << "they start at the day";
+    const float before = glm::distance(ScreenCentre(*firstCoin), target);
+    Seconds(0.5f);
+    EXPECT_NEAR(before - glm::distance(ScreenCentre(*firstCoin), target), 125.0f, 10.0f) << "250 pixels a second";
     window->buttonCloseReward->Press();
     Seconds(0.5f);
     EXPECT_FALSE(WindowOpen());

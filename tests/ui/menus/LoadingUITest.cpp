@@ -109,9 +109,9 @@ TEST_F(LoadingScreen, ASceneThatCannotLoadLeavesThePlayerWhereTheyWere) {
 }
 
 TEST_F(LoadingScreen, ALaterCopyGivesWayToTheOneThatLivesForTheRun) {
-    auto& later = world.CreateObject("Another loading screen").AddComponent<LoadingUI>();
+    const wt::Ref<LoadingUI> later(&world.CreateObject("Another loading screen").AddComponent<LoadingUI>());
     Frames(1);
-    EXPECT_TRUE(later.destroyed());
+    EXPECT_FALSE(later);
     EXPECT_EQ(LoadingUI::instance.get(), screen);
 }
 
