@@ -55,7 +55,7 @@ def conversation_panel():
     return [
         {"id": 1, "name": "Conversation", "active": False, "components": [{"type": "Canvas", "fields": {"sortingOrder": 20}}]},
         {"id": 2, "name": "Panel", "parent": 1, "components": [
-            rect((0.07, 0.69), (0.93, 0.95)), image(INK, "RoundedWide"), {"type": "Button"},
+            rect((0.07, 0.72), (0.93, 0.95)), image(INK, "RoundedWide"), {"type": "Button"},
             {"type": "ConversationUI", "fields": {
                 "camerasContainer": {"ref": 10}, "playerCamera": {"ref": 12}, "customerCamera": {"ref": 13},
                 "text_ActorName": {"ref": 4}, "text_Dialogue": {"ref": 5}, "button_Next": {"ref": 2}}}]},
@@ -66,7 +66,7 @@ def conversation_panel():
             stretch(44, 42, 44, 24), text("", 34, alignment="UpperLeft")]},
         {"id": 6, "name": "Next", "parent": 2, "components": [
             rect((1, 1), (1, 1), (-28, -16), (200, 36), (1, 1)),
-            text("TAP TO CONTINUE \u25b6", 20, "#9fb4d1", "MiddleRight")]},
+            text("TAP TO CONTINUE \u00bb", 20, "#9fb4d1", "MiddleRight")]},
         {"id": 10, "name": "Cameras", "parent": 1, "active": False},
         {"id": 11, "name": "Conversation camera", "parent": 10, "components": [
             {"type": "Camera", "fields": {"fieldOfView": 42, "nearClipPlane": 0.1, "depth": 5}},

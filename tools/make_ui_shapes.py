@@ -16,8 +16,8 @@ from make_textures import write_png  # noqa: E402
 
 # name: (width, height, corner radius) in texels; a radius of half the height makes a pill.
 SHAPES = {
-    "RoundedWide": (708, 120, 30),    # the conversation panel
-    "RoundedCard": (436, 128, 26),    # a task card
+    "RoundedWide": (720, 104, 30),    # the conversation panel
+    "RoundedCard": (540, 100, 24),    # a task card
     "RoundedPanel": (240, 306, 22),   # the task bar's backing
     "RoundedSquare": (128, 128, 26),  # icons and small buttons
     "Pill": (192, 64, 32),            # the name tag, 3:1

@@ -30,10 +30,11 @@ void ConversationUI::Reflect(wt::TypeBuilder<ConversationUI>& t) {
 
 namespace {
 
-constexpr float kShoulderBack = 0.9f;   // metres behind the listener
-constexpr float kShoulderSide = 0.55f;  // metres to the side of the listener
-constexpr float kEyeHeight = 1.7f;
-constexpr float kFaceHeight = 1.55f;
+constexpr float kShoulderBack = 1.5f;   // metres behind the listener
+constexpr float kShoulderSide = 0.85f;  // metres to the side of the listener
+constexpr float kEyeHeight = 1.8f;
+// Aimed below the speaker's face, so the face sits above the panel at the bottom of the screen.
+constexpr float kAimHeight = 1.25f;
 
 // Over the listener's shoulder, looking at the speaker's face.
 void PlaceOverShoulder(wt::VirtualCamera* camera, const glm::vec3& speaker, const glm::vec3& listener, float side) {
@@ -45,7 +46,7 @@ void PlaceOverShoulder(wt::VirtualCamera* camera, const glm::vec3& speaker, cons
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
     const glm::vec3 right = glm::cross(up, away);
     const glm::vec3 eye = listener + away * kShoulderBack + right * (kShoulderSide * side) + up * kEyeHeight;
-    const glm::vec3 face = speaker + up * kFaceHeight;
+    const glm::vec3 face = speaker + up * kAimHeight;
     camera->transform().SetPosition(eye);
     camera->transform().SetRotation(glm::quatLookAtLH(glm::normalize(face - eye), up));
 }
