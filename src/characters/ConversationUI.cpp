@@ -131,6 +131,7 @@ void ConversationUI::Finish() {
     printerListener_ = {};
     nextListener_ = {};
     listening_ = false;
+    if (camerasContainer) camerasContainer->SetActive(false);
     SetGameplayCameraEnabled(true);
     if (ControllerManager::instance) ControllerManager::instance->SetActiveOffscreenTargets(true);
     events.onDialogesComplete.Invoke();

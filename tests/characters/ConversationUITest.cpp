@@ -77,6 +77,7 @@ TEST_F(Conversations, TwoLinesRaiseTheNextLineOnceAndFrameWhoeverSpeaks) {
     OneLine();
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(nextLines, 1);
+    EXPECT_FALSE(cameras.activeSelf()) << "the gameplay camera takes over again";
 }
 
 // Another conversation printing later (a second mission's) no longer moves a finished panel on.
