@@ -208,6 +208,24 @@ ROADS = [  # centre x, z, size along x, size along z; the first five get centre 
 ]
 
 
+def road_network(doc, roads, marked, parent=None, clear_junctions=False):
+    """Road surfaces the navigator drives on, and dashed centre lines along the first `marked` of them."""
+    for x, z, sx, sz in roads:
+        o = mesh("Road", "Box", "Asphalt", [x, -0.03, z], [sx, 0.1, sz], parent, shadows=False)
+        o["components"] += [{"type": "BoxCollider"}, {"type": "RoadSurface"}]
+        doc.add(o)
+    for x, z, sx, sz in roads[:marked]:
+        vertical, a = sz > sx, max(sx, sz)
+        for i in range(int(a // 8)):
+            t = -a / 2 + 4 + i * 8
+            px, pz = (x, z + t) if vertical else (x + t, z)
+            if clear_junctions and any(abs(px - rx) < rsx / 2 + 1 and abs(pz - rz) < rsz / 2 + 1
+                                       for rx, rz, rsx, rsz in roads if (rx, rz) != (x, z)):
+                continue
+            doc.add(mesh("Lane mark", "Box", "RoadLine", [px, 0.025, pz], [0.2, 0.01, 3] if vertical else [3, 0.01, 0.2],
+                         parent, shadows=False))
+
+
 def sandbox():
     doc = Document()
     add = doc.add
@@ -219,17 +237,7 @@ def sandbox():
     ground = mesh("Ground", "Box", "Grass", [0, -0.5, 10], [320, 1, 260], shadows=False)
     ground["components"].append({"type": "BoxCollider"})
     add(ground)
-    for x, z, sx, sz in ROADS:
-        o = mesh("Road", "Box", "Asphalt", [x, -0.03, z], [sx, 0.1, sz], shadows=False)
-        o["components"] += [{"type": "BoxCollider"}, {"type": "RoadSurface"}]
-        add(o)
-    # Centre lines, dashed along the long roads.
-    for x, z, sx, sz in ROADS[:5]:
-        vertical, a = sz > sx, max(sx, sz)
-        for i in range(int(a // 8)):
-            t = -a / 2 + 4 + i * 8
-            px, pz = (x, z + t) if vertical else (x + t, z)
-            add(mesh("Lane mark", "Box", "RoadLine", [px, 0.025, pz], [0.2, 0.01, 3] if vertical else [3, 0.01, 0.2], shadows=False))
+    road_network(doc, ROADS, 5)
     # Bays of the car park.
     for i in range(6):
         add(mesh("Bay line", "Box", "RoadLine", [-12.5 + i * 5, 0.025, -64], [0.15, 0.01, 6], shadows=False))
@@ -304,18 +312,7 @@ def sandbox():
         {"type": "RectTransform", "fields": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
                                               "anchoredPosition": [-30, 30], "sizeDelta": [330, 330]}},
         {"type": "Minimap", "fields": {"navigator": {"ref": navigator}, "metresAcross": 150}}]})
-    drive_canvas = add({"name": "Drive controls", "parent": vehicle_camera, "components": [{"type": "Canvas"}]})
-    touch_button(doc, drive_canvas, "Accelerate", "GAS", [0.86, 0.05], [0.98, 0.38])
-    touch_button(doc, drive_canvas, "Brake", "BRAKE", [0.72, 0.05], [0.84, 0.26])
-    touch_button(doc, drive_canvas, "SteerLeft", "<", [0.02, 0.05], [0.14, 0.3])
-    touch_button(doc, drive_canvas, "SteerRight", ">", [0.16, 0.05], [0.28, 0.3])
-    touch_button(doc, drive_canvas, "Handbrake", "HAND", [0.72, 0.28], [0.84, 0.42])
-    add({"name": "Speed", "parent": drive_canvas, "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-                                              "anchoredPosition": [0, -30], "sizeDelta": [300, 80]}},
-        {"type": "Text", "fields": {"text": "0 km/h", "fontSize": 56, "alignment": "MiddleCenter", "color": "#ffffff",
-                                    "outlineWidth": 3, "outlineColor": "#102030", "font": FONT}},
-        {"type": "Speedometer", "fields": {"vehicle": {"ref": car}}}]})
+    drive_controls(doc, vehicle_camera, {"vehicle": {"ref": car}})
 
     add({"name": "[Controller Manager]", "components": [
         {"type": "ControllerManager", "fields": {
@@ -325,6 +322,23 @@ def sandbox():
                    "button_ExitVehicle": {"ref": exit_button}}}},
         {"type": "VehicleKeys", "fields": {"button_EnterVehicle": {"ref": enter_button}, "button_ExitVehicle": {"ref": exit_button}}}]})
     write("scenes/DriveSandbox.json", doc.json())
+
+
+def drive_controls(doc, vehicle_camera, speedometer_fields):
+    """The pedals and the speed, inside the vehicle camera: they show while the vehicle is driven."""
+    drive_canvas = doc.add({"name": "Drive controls", "parent": vehicle_camera, "components": [{"type": "Canvas"}]})
+    touch_button(doc, drive_canvas, "Accelerate", "GAS", [0.86, 0.05], [0.98, 0.38])
+    touch_button(doc, drive_canvas, "Brake", "BRAKE", [0.72, 0.05], [0.84, 0.26])
+    touch_button(doc, drive_canvas, "SteerLeft", "<", [0.02, 0.05], [0.14, 0.3])
+    touch_button(doc, drive_canvas, "SteerRight", ">", [0.16, 0.05], [0.28, 0.3])
+    touch_button(doc, drive_canvas, "Handbrake", "HAND", [0.72, 0.28], [0.84, 0.42])
+    speedometer = {"type": "Speedometer", "fields": speedometer_fields} if speedometer_fields else {"type": "Speedometer"}
+    doc.add({"name": "Speed", "parent": drive_canvas, "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                              "anchoredPosition": [0, -30], "sizeDelta": [300, 80]}},
+        {"type": "Text", "fields": {"text": "0 km/h", "fontSize": 56, "alignment": "MiddleCenter", "color": "#ffffff",
+                                    "outlineWidth": 3, "outlineColor": "#102030", "font": FONT}},
+        speedometer]})
 
 
 def text(doc, parent, label, size):

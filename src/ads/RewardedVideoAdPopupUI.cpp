@@ -6,6 +6,7 @@
 #include "gameplay/ControllerManager.h"
 #include "platform/engine/Reflection.h"
 #include "platform/packages/tween/TweenAnimation.h"
+#include "ui/menus/UIManager.h"
 
 namespace washtown {
 
@@ -40,6 +41,7 @@ void RewardedVideoAdPopupUI::Open(std::function<void()> onRewardedVideoAdComplet
 void RewardedVideoAdPopupUI::OnEnable() {
     wt::TweenAnimation::PlayAll(gameObject());
     wt::Time::SetTimeScale(0.0f);
+    if (UIManager::instance && UIManager::instance->garage) UIManager::instance->garage->SetActive(false);
 }
 
 void RewardedVideoAdPopupUI::Start() {
@@ -48,6 +50,10 @@ void RewardedVideoAdPopupUI::Start() {
 }
 
 RewardAdWait* RewardedVideoAdPopupUI::SceneWaitDialog() {
+    if (UIManager::instance) {
+        TessaroSDK::Instance()->LoadRewardedAd();
+        return UIManager::instance->rewardAdWait.get();
+    }
     if (ControllerManager::instance) return ControllerManager::instance->rewardAdWait.get();
     return nullptr;
 }
@@ -85,6 +91,8 @@ void RewardedVideoAdPopupUI::OnClickCrossButton() {
 
 void RewardedVideoAdPopupUI::OnDisable() {
     wt::TweenAnimation::RewindAll(gameObject());
+    if (UIManager* menus = UIManager::instance.get(); menus && menus->IsInventoryActive() && menus->garage)
+        menus->garage->SetActive(true);
     if (mrecForcefullyHidden) {
         mrecForcefullyHidden = false;
         TessaroSDK::Instance()->ShowMREC();

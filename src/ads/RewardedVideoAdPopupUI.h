@@ -38,7 +38,7 @@ protected:
     void OnDisable() override;
 
 private:
-    // The wait dialog of the scene's manager, or null when neither manager is here.
+    // The wait dialog of the scene's manager (the menu's asks for an ad first), or null when neither manager is here.
     static RewardAdWait* SceneWaitDialog();
     void OnRewardedAdAvailable();
 

@@ -22,6 +22,7 @@ inline constexpr AnalyticsEventName RateUsClick{"MainMenu_", "RateUs_Click_"};
 inline constexpr AnalyticsEventName PrivacyClick{"MainMenu_", "Privacy_Click_"};
 inline constexpr AnalyticsEventName MoreGamesClick{"MainMenu_", "MoreGames_Click_"};
 inline constexpr AnalyticsEventName RemoveAdsClick{"MainMenu_", "RemoveAds_Click_"};
+inline constexpr AnalyticsEventName PlayClick{"MainMenu_", "Play_Click_"};
 inline constexpr AnalyticsEventName ExitClick{"MainMenu_", "Exit_Click_"};
 inline constexpr AnalyticsEventName ExitOpen{"MainMenu_", "Exit_Open_"};
 }  // namespace MainMenu

@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/Subcommand.h"
 #include "bot/DriveBot.h"
+#include "bot/MissionBot.h"
 #include "bot/GameBot.h"
 #include "bot/WashBot.h"
 #include "missions/TaskHandler.h"
@@ -60,23 +61,26 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-// The scene's bot: the whole game from the start-up scene, else the drive
-// when the scene has one, else the washing job.
+// The scene's bot: the whole game from the start-up scene, else a gameplay
+// scene's first job, else the drive when the scene has one, else the washing job.
 struct Autoplay {
     washtown::GameBot* game = nullptr;
+    washtown::MissionBot* job = nullptr;
     washtown::DriveBot* drive = nullptr;
     washtown::WashBot* wash = nullptr;
 
     static Autoplay Attach(wt::World& world) {
         Autoplay bot;
         bot.game = washtown::GameBot::Attach(world);
-        if (!bot.game) bot.drive = washtown::DriveBot::Attach(world);
-        if (!bot.game && !bot.drive) bot.wash = washtown::WashBot::Attach(world);
+        if (!bot.game) bot.job = washtown::MissionBot::Attach(world);
+        if (!bot.game && !bot.job) bot.drive = washtown::DriveBot::Attach(world);
+        if (!bot.game && !bot.job && !bot.drive) bot.wash = washtown::WashBot::Attach(world);
         return bot;
     }
-    bool attached() const { return game || drive || wash; }
+    bool attached() const { return game || job || drive || wash; }
     bool finished() const {
         if (game) return game->Finished();
+        if (job) return job->Finished();
         return drive ? drive->Finished() : wash && wash->MissionCompleted();
     }
 
@@ -87,6 +91,9 @@ struct Autoplay {
             std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n",
                         done ? "in the menu after" : "NOT in the menu after", world.time().time, frames,
                         game->Summary().c_str());
+        } else if (job) {
+            std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n", done ? "job done after" : "job NOT done after",
+                        world.time().time, frames, job->Summary().c_str());
         } else if (drive) {
             std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n",
                         done ? "arrived and got out after" : "NOT arrived after", world.time().time, frames,

@@ -1,5 +1,6 @@
 #include "data/SoundManager.h"
 
+#include "data/GameSettings.h"
 #include "platform/engine/Reflection.h"
 
 
@@ -19,6 +20,11 @@ void SoundManager::Reflect(wt::TypeBuilder<SoundManager>& t) {
 }
 
 void SoundManager::Awake() { instance.KeepFirst(*this); }
+
+void SoundManager::PlayButtonClick() {
+    if (!instance) return;
+    if (GameSettings* settings = GameSettings::Instance()) instance->PlaySound(settings->SoundClips().buttonClick);
+}
 
 void SoundManager::OnDestroy() {
     if (instance.get() == this) instance.reset();

@@ -15,6 +15,9 @@ public:
 
     static inline wt::InstanceOf<SoundManager> instance;
 
+    // The settings' button click, when there is a sound manager.
+    static void PlayButtonClick();
+
     wt::Ref<wt::AudioSource> soundSource;
     wt::Ref<wt::AudioSource> musicSource;
 

@@ -19,10 +19,12 @@
 #include "platform/input/TouchLookPad.h"
 #include "platform/navigation/Minimap.h"
 #include "platform/navigation/NavigatorPlayer.h"
+#include "platform/navigation/RoadNavigator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/Camera.h"
 #include "platform/thirdperson/SpringArmCamera.h"
+#include "platform/vehicle/Speedometer.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "ui/level/LevelCompleteUI.h"
 #include "ui/level/LevelFailedUI.h"
@@ -160,6 +162,7 @@ wt::Camera* ControllerManager::ActiveCamera() const {
 
 void ControllerManager::Awake() {
     instance = this;
+    if (!tpsVCamera && playerContainer) tpsVCamera = playerContainer->GetComponentInChildren<wt::SpringArmCamera>(true);
     if (fpsTransform) {
         fpsMouseLook = fpsTransform->GetComponent<FirstPersonLook>();
         fpsInventory = fpsTransform->GetComponent<GunInventory>();
@@ -257,6 +260,10 @@ void ControllerManager::WireVehicle() {
     if (!activeVehicleController) activeVehicleController = vehicle->rccCarControl;
     wt::GameObject* camera = rccCameraComponent ? &rccCameraComponent->gameObject() : nullptr;
     if (wt::EnterExitVehicle* side = vehicle->BcgEnterExitVehicle(); side && camera) side->vehicleCamera = camera;
+    // The pedals' speedometer rides with the vehicle camera and reads the vehicle it follows.
+    if (camera)
+        for (wt::Speedometer* speedometer : camera->GetComponentsInChildren<wt::Speedometer>(true))
+            speedometer->vehicle = activeVehicleController;
     listeners_.emplace_back(vehicle->events.onPlayerEnterTrigger.AddListener([this] { SetShown(ui.button_EnterVehicle, true); }));
     listeners_.emplace_back(vehicle->events.onPlayerExitTrigger.AddListener([this] { SetShown(ui.button_EnterVehicle, false); }));
 }
@@ -281,7 +288,10 @@ void ControllerManager::WireButtons() {
 }
 
 void ControllerManager::SubscribeToMissions() {
-    GamePlayManager::Event& missionEvents = GamePlayManager::instance->Events();
+    GamePlayManager& gameplay = *GamePlayManager::instance;
+    // The minimap draws the route of the town's navigator, which lives in the other scene.
+    if (ui.minimap && gameplay.navigator) ui.minimap->navigator = gameplay.navigator;
+    GamePlayManager::Event& missionEvents = gameplay.Events();
     listeners_.emplace_back(missionEvents.onMissionStart.AddListener([this](Mission& m) { OnMissionStart(m); }));
     listeners_.emplace_back(missionEvents.onMissionAbort.AddListener([this](Mission& m) { OnMissionAbort(m); }));
     listeners_.emplace_back(missionEvents.onMissionComplete.AddListener([this](Mission& m) { OnMissionComplete(m); }));
@@ -303,7 +313,8 @@ void ControllerManager::ApplySettings() {
     GameSettings* settings = GameSettings::Instance();
     if (!settings) return;
     const Configurations& configurations = settings->Configurations();
-    SetShown(ui.image_Crosshair, configurations.playerConfig.useCrosshair);
+    // The crosshair belongs to washing; walking and driving never show it.
+    SetShown(ui.image_Crosshair, configurations.playerConfig.useCrosshair && currentMode == Enums::PlayerMode::FPS);
     trackPadSensitivityFPS = configurations.settingsConfig.trackPadSensitivityFPS;
     trackPadSensitivityTPS = configurations.settingsConfig.trackPadSensitivityTPS;
     SetLookSensitivity(trackPadSensitivityTPS);

@@ -16,6 +16,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "purchases/MyIAPManager.h"
+#include "ui/menus/LoadingUI.h"
 #include "washing/Washable.h"
 
 namespace washtown {
@@ -128,7 +129,7 @@ wt::Routine GamePlayManager::C_FirstFrame() {
         }
     }
     ready_ = true;
-    // The loading screen is hidden here once it exists in the game.
+    if (LoadingUI::instance) LoadingUI::instance->gameObject().SetActive(false);
 }
 
 void GamePlayManager::ShowCutSceneChild(int index, bool shown) const {
@@ -247,7 +248,9 @@ void GamePlayManager::SkipDrive() {
 
 void GamePlayManager::OnPlayerReachedCheckPoint(bool playerIsInVehicle) {
     ControllerManager* controller = ControllerManager::instance.get();
-    if (!controller) return;
+    // Each collider of the arriving car enters the checkpoint; the job has one arrival.
+    if (!controller || !activeMission || arrivedFor_ == activeMission) return;
+    arrivedFor_ = activeMission;
     controller->SetActiveControls(false);
     if (playerIsInVehicle) {
         controller->ExitFromVehicle();

@@ -95,6 +95,7 @@ private:
 
     bool tutorialCompleted_ = false;
     bool ready_ = false;
+    wt::Ref<Mission> arrivedFor_;  // the mission whose checkpoint was reached
     std::vector<wt::ScopedConnection> missionListeners_;
     std::vector<wt::ScopedConnection> tipListeners_;
     wt::ScopedConnection checkPointListener_;

@@ -59,18 +59,18 @@ class FigureMesh:
         self.bm = bmesh.new()
         self.deform = self.bm.verts.layers.deform.verify()
         self.groups = list(BONES)
-        self.colours = []  # per vertex, in creation order
+        # On the vertices themselves: a bevel deletes vertices, which renumbers
+        # every later one, so a list by index would paint parts in their
+        # neighbours' colours (hair over the face, skin on the shirt).
+        self.colour = self.bm.verts.layers.float_color.new("Col")
 
     def _finish(self, verts, bone, colour):
         group = self.groups.index(bone)
         for v in verts:
             v[self.deform][group] = 1.0
-        self.bm.verts.index_update()
         rgba = kit.linear_rgba(colour)
         for v in verts:
-            while len(self.colours) <= v.index:
-                self.colours.append(rgba)
-            self.colours[v.index] = rgba
+            v[self.colour] = rgba
 
     def cube(self, bone, colour, size, centre, bevel=0.0):
         made = bmesh.ops.create_cube(self.bm, size=1.0)["verts"]
@@ -142,9 +142,7 @@ def figure(recipe):
     m.bm.to_mesh(mesh)
     m.bm.free()
     # One colour per vertex (each belongs to one part), as a float point attribute.
-    colours = mesh.color_attributes.new("Col", "FLOAT_COLOR", "POINT")
-    for i, rgba in enumerate(m.colours[:len(mesh.vertices)]):
-        colours.data[i].color = rgba
+    mesh.color_attributes.active_color = mesh.color_attributes["Col"]
     mesh.materials.append(kit.material("Figure", "white", roughness=0.75))
     obj = kit.link(bpy.data.objects.new("Figure", mesh))
     for bone in BONES:

@@ -35,6 +35,11 @@ World& World::Current() {
 
 World* World::TryCurrent() { return currentWorld; }
 
+std::size_t World::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 // --- scene objects ---
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {

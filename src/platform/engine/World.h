@@ -79,13 +79,18 @@ public:
     S& AddSystem(std::unique_ptr<S> system) {
         S& added = *system;
         systems_.push_back(std::move(system));
+        foundSystems_.clear();  // a type that found none before may be this one
         return added;
     }
+    // The first system that is an S, or null. Frame code asks every frame, so
+    // each type is looked up once and the answer kept until a system is added.
     template <class S>
     S* GetSystem() const {
-        for (const auto& system : systems_)
-            if (auto* found = dynamic_cast<S*>(system.get())) return found;
-        return nullptr;
+        const std::size_t slot = SystemSlot<S>();
+        if (slot >= foundSystems_.size()) foundSystems_.resize(slot + 1);
+        FoundSystem& found = foundSystems_[slot];
+        if (!found.known) found = {true, FindSystem<S>()};
+        return static_cast<S*>(found.system);
     }
 
     void RequestQuit() { quitRequested_ = true; }
@@ -102,6 +107,24 @@ public:
     void Reparent(Transform& child, Transform* parent, bool worldPositionStays);
 
 private:
+    struct FoundSystem {
+        bool known = false;
+        void* system = nullptr;  // the S* that GetSystem<S> answers
+    };
+    template <class S>
+    S* FindSystem() const {
+        for (const auto& system : systems_)
+            if (auto* found = dynamic_cast<S*>(system.get())) return found;
+        return nullptr;
+    }
+    // Each type asked for gets a slot of its own in foundSystems_.
+    template <class S>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
+    static std::size_t NextSystemSlot();
+
     void Sync(Component& component);
     void SyncSubtree(GameObject& object);
     void RunPendingStarts();
@@ -121,6 +144,7 @@ private:
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     std::vector<std::unique_ptr<FrameSystem>> systems_;
+    mutable std::vector<FoundSystem> foundSystems_;
     std::deque<Scene> scenes_;  // references stay valid until a scene is unloaded
     int activeScene_ = 0;
     int persistentScene_ = 0;

@@ -327,6 +327,93 @@ inline __m128i Blend4(__m128i texels, __m128i source, __m128i weights) {
 }
 #endif
 
+#if defined(WT_PAINT_AVX2)
+// Eight texels at once: the four-texel steps above on 256-bit registers, the
+// same operations in the same order (no fused multiply-add), so the results
+// still match bit for bit. Each 128-bit half holds four texels and their four
+// weights, so the packs and unpacks of Blend4, which work within halves, do
+// the same for each half.
+#define WT_AVX2 __attribute__((target("avx2")))
+
+WT_AVX2 inline __m256 Dot3x8(float a, float b, float c, float d, __m256 x, __m256 y, __m256 z) {
+    return _mm256_add_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(a), x), _mm256_mul_ps(_mm256_set1_ps(b), y)),
+                      _mm256_mul_ps(_mm256_set1_ps(c), z)),
+        _mm256_set1_ps(d));
+}
+
+// The squared distances of eight texels from the ball's centre, in its unit space.
+WT_AVX2 inline __m256 SquaredDistances8(const Affine& a, const float* xs, const float* ys, const float* zs) {
+    const __m256 x = _mm256_loadu_ps(xs), y = _mm256_loadu_ps(ys), z = _mm256_loadu_ps(zs);
+    const __m256 ux = Dot3x8(a.m00, a.m01, a.m02, a.o0, x, y, z);
+    const __m256 uy = Dot3x8(a.m10, a.m11, a.m12, a.o1, x, y, z);
+    const __m256 uz = Dot3x8(a.m20, a.m21, a.m22, a.o2, x, y, z);
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ux, ux), _mm256_mul_ps(uy, uy)), _mm256_mul_ps(uz, uz));
+}
+
+// Each texel's weight: 0 leaves it as it is, 256 copies the source.
+WT_AVX2 inline __m256i SphereWeights8(const SphereShading& s, __m256 d2) {
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 edge = _mm256_min_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_sqrt_ps(d2)), _mm256_set1_ps(s.fade)), one);
+    __m256i weights = _mm256_cvttps_epi32(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(static_cast<float>(s.full)), edge), _mm256_set1_ps(0.5f)));
+    if (s.full == 256) {
+        const __m256i copied = _mm256_castps_si256(_mm256_cmp_ps(d2, _mm256_set1_ps(s.inner), _CMP_LE_OQ));
+        weights = _mm256_blendv_epi8(weights, _mm256_set1_epi32(256), copied);
+    }
+    return _mm256_and_si256(weights, _mm256_castps_si256(_mm256_cmp_ps(d2, one, _CMP_LT_OQ)));  // false for NaN too
+}
+
+WT_AVX2 inline __m256i LoadSource8(const Sampler& source, int row, int column) {
+    if (source.stepX == 1u << 16) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source.At(row, column)));
+    std::int32_t texels[8];
+    for (int k = 0; k < 8; ++k) std::memcpy(&texels[k], source.At(row, column + k), 4);
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels));
+}
+
+// Blend for eight texels, each with its own weight.
+WT_AVX2 inline __m256i Blend8(__m256i texels, __m256i source, __m256i weights) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i down = _mm256_subs_epu8(texels, source);
+    const __m256i distance = _mm256_or_si256(_mm256_subs_epu8(source, texels), down);
+    const __m256i narrow = _mm256_packs_epi32(weights, weights);
+    const __m256i pairs = _mm256_unpacklo_epi16(narrow, narrow);
+    const __m256i low = _mm256_unpacklo_epi32(pairs, pairs);
+    const __m256i high = _mm256_unpackhi_epi32(pairs, pairs);
+    const __m256i bias = _mm256_set1_epi16(255);
+    const __m256i stepLow =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(distance, zero), low), bias), 8);
+    const __m256i stepHigh =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(distance, zero), high), bias), 8);
+    const __m256i step = _mm256_packus_epi16(stepLow, stepHigh);
+    const __m256i brighter = _mm256_cmpeq_epi8(down, zero);
+    return _mm256_blendv_epi8(_mm256_subs_epu8(texels, step), _mm256_adds_epu8(texels, step), brighter);
+}
+
+// Eight texels a step from x0; returns where it stopped, leaving the rest to the caller.
+WT_AVX2 int ShadeSphereRowAvx2(const SphereShading& s, const float* xs, const float* ys, const float* zs,
+                               std::uint8_t* texels, int row, int x0, int x1, bool& wrote) {
+    int column = x0;
+    for (; column + 8 <= x1; column += 8) {
+        const auto i = static_cast<std::size_t>(column);
+        const __m256 d2 = SquaredDistances8(s.toShape, xs + i, ys + i, zs + i);
+        if (_mm256_movemask_ps(_mm256_cmp_ps(d2, _mm256_set1_ps(1.0f), _CMP_LT_OQ)) == 0) continue;  // all eight outside
+        auto* at = reinterpret_cast<__m256i*>(texels + i * 4);
+        if (s.full == 256 && _mm256_movemask_ps(_mm256_cmp_ps(d2, _mm256_set1_ps(s.inner), _CMP_LE_OQ)) == 0xFF) {
+            _mm256_storeu_si256(at, LoadSource8(s.source, row, column));  // all eight copy the source
+            wrote = true;
+            continue;
+        }
+        const __m256i weights = SphereWeights8(s, d2);
+        if (_mm256_testz_si256(weights, weights)) continue;
+        _mm256_storeu_si256(at, Blend8(_mm256_loadu_si256(at), LoadSource8(s.source, row, column), weights));
+        wrote = true;
+    }
+    return column;
+}
+#undef WT_AVX2
+#endif
+
 // Texels [x0, x1) of a row take the source as it is.
 bool CopySourceRow(const Sampler& source, Texture& target, int row, int x0, int x1) {
     std::uint8_t* texels = target.Row(row) + static_cast<std::size_t>(x0) * 4;
@@ -338,7 +425,27 @@ bool CopySourceRow(const Sampler& source, Texture& target, int row, int x0, int 
     return true;
 }
 
+// How many rows ahead of the one being shaded its texels and positions are
+// fetched: on a large texture a stamp's rows lie far apart in memory, and each
+// would otherwise start by waiting for memory.
+constexpr int kPrefetchRows = 2;
+
+void PrefetchRow(const SphereShading& s, const TexelMap& map, Texture& target, int row, int x0, int x1) {
+    if (row >= map.height) return;
+    const std::size_t start = map.Index(0, row);
+    // 16 floats or 16 texels: one cache line of each.
+    for (int column = x0; column < x1; column += 16) {
+        const std::size_t i = start + static_cast<std::size_t>(column);
+        __builtin_prefetch(map.x.data() + i);
+        __builtin_prefetch(map.y.data() + i);
+        __builtin_prefetch(map.z.data() + i);
+        __builtin_prefetch(target.Row(row) + static_cast<std::size_t>(column) * 4, 1);
+        __builtin_prefetch(s.source.At(row, column));
+    }
+}
+
 bool ShadeSphereRow(const SphereShading& s, const TexelMap& map, Texture& target, int row, int x0, int x1) {
+    PrefetchRow(s, map, target, row + kPrefetchRows, x0, x1);
     const std::size_t start = map.Index(0, row);
     const float* xs = map.x.data() + start;
     const float* ys = map.y.data() + start;
@@ -346,6 +453,9 @@ bool ShadeSphereRow(const SphereShading& s, const TexelMap& map, Texture& target
     std::uint8_t* texels = target.Row(row);
     bool wrote = false;
     int column = x0;
+#if defined(WT_PAINT_AVX2)
+    if (HasAvx2()) column = ShadeSphereRowAvx2(s, xs, ys, zs, texels, row, x0, x1, wrote);
+#endif
 #if defined(__SSE2__)
     for (; column + 4 <= x1; column += 4) {
         const auto i = static_cast<std::size_t>(column);

@@ -26,6 +26,14 @@ struct ColliderShape {
 // How a collider takes part in the simulation; picks its filter group.
 enum class BodyKind { Static, Sensor, Dynamic, Kinematic, Mover };
 
+class Collider;
+
+// A body's own shape and those of the solid colliders below it, in one
+// shape; each child shape's user pointer is its collider.
+struct CompoundShape final : ColliderShape {
+    std::vector<std::unique_ptr<ColliderShape>> children;
+};
+
 // The Bullet side of one registered collider.
 struct ColliderBody {
     std::unique_ptr<ColliderShape> shape;
@@ -36,6 +44,9 @@ struct ColliderBody {
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 builtScale{1.0f};
+    // A part of another collider's compound has no Bullet object of its own.
+    Collider* compoundLead = nullptr;
+    std::vector<Collider*> compoundParts;  // on the lead: its parts, while the compound is built
 
     btRigidBody* rigid() const { return kind == BodyKind::Static || kind == BodyKind::Sensor ? nullptr : static_cast<btRigidBody*>(object.get()); }
 };

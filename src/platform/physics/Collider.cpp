@@ -20,6 +20,7 @@ void Collider::SetTrigger(bool trigger) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+    if (body_->compoundLead) return body_->compoundLead->attachedRigidbody();
     Rigidbody* body = GetComponent<Rigidbody>();
     return body && body->isActiveAndEnabled() ? body : nullptr;
 }

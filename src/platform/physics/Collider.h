@@ -14,8 +14,11 @@ struct ColliderShape;
 
 // The base of every collider: a shape its subclass describes, placed at its
 // object's transform and taking part in the world's physics while enabled.
-// Without a Rigidbody on its object it is static and follows the transform;
-// a trigger reports colliders entering, staying in and leaving its volume.
+// Without a Rigidbody on its object it is static and follows the transform,
+// unless it is solid and convex under an object with a Rigidbody and a solid
+// collider: it is then a part of that body, moving and colliding with it (a
+// car's cabin and bumpers). A trigger reports colliders entering, staying in
+// and leaving its volume.
 class Collider : public Component {
 public:
     Collider();
@@ -24,7 +27,7 @@ public:
 
     bool isTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger);
-    // The Rigidbody on this collider's object that moves it, or null.
+    // The Rigidbody that moves it: on its own object or, for a part, above it; or null.
     Rigidbody* attachedRigidbody() const;
 
 protected:

@@ -59,6 +59,40 @@ Collider* ColliderOf(const btCollisionObject* object) {
     return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
 }
 
+// Bullet names the child of a compound a ray struck by its index; each child
+// shape carries its collider.
+Collider* PartStruck(const btCollisionObject* object, int child) {
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (!shape || !shape->isCompound()) return nullptr;
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    if (child < 0 || child >= compound->getNumChildShapes()) return nullptr;
+    return static_cast<Collider*>(compound->getChildShape(child)->getUserPointer());
+}
+
+bool CanBePart(const Collider& collider) {
+    return !collider.isTrigger() && !dynamic_cast<const CharacterController*>(&collider) &&
+           !dynamic_cast<const MeshCollider*>(&collider);
+}
+
+}  // namespace
+
+// The solid collider of the nearest body above a collider that has none on
+// its own object: the compound the collider belongs to, or null.
+Collider* PhysicsWorld::CompoundLeadFor(const Collider& collider) const {
+    if (!CanBePart(collider) || collider.GetComponent<Rigidbody>()) return nullptr;
+    for (const Transform* above = collider.transform().parent(); above; above = above->parent()) {
+        const auto* body = above->gameObject().GetComponent<Rigidbody>();
+        if (!body) continue;
+        if (!body->isActiveAndEnabled()) return nullptr;
+        for (Collider* lead : above->gameObject().GetComponents<Collider>())
+            if (CanBePart(*lead) && std::find(colliders_.begin(), colliders_.end(), lead) != colliders_.end()) return lead;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+namespace {
+
 std::uint64_t KeyOf(ObjectId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
 
 bool Before(const auto& a, const auto& b) {
@@ -99,6 +133,10 @@ bool CastRay(btCollisionWorld& world, NearestRay& ray, float length, RaycastHit&
     Collider* collider = ColliderOf(ray.m_collisionObject);
     if (!ray.hasHit() || !collider) return false;
     hit = RaycastHit{};
+    if (Collider* part = PartStruck(ray.m_collisionObject, ray.triangleIndex)) {
+        collider = part;
+        ray.triangleIndex = -1;
+    }
     hit.collider = collider;
     hit.point = ToGlm(ray.m_hitPointWorld);
     hit.normal = ToGlm(ray.m_hitNormalWorld.normalized());
@@ -151,6 +189,16 @@ void PhysicsWorld::Unregister(Collider& collider) {
     std::erase(colliders_, &collider);
     RemoveFromBullet(*collider.body_);
     collider.dirty_ = true;
+    // A compound is built again without it; its parts find their place anew.
+    ColliderBody& body = *collider.body_;
+    if (body.compoundLead) body.compoundLead->dirty_ = true;
+    body.compoundLead = nullptr;
+    for (Collider* part : body.compoundParts) {
+        part->body_->compoundLead = nullptr;
+        part->dirty_ = true;
+    }
+    body.compoundParts.clear();
+    rebuildPending_ = true;
     // Whatever it was touching sees it leave now.
     const ObjectId id = collider.id();
     std::vector<TriggerEvent> exits;
@@ -177,13 +225,41 @@ void PhysicsWorld::SyncTransforms() { Sync(); }
 void PhysicsWorld::Sync() {
     syncedFrame_ = world_.time().frameCount;
     rebuildPending_ = false;
+    AssignCompounds();
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& collider = *colliders_[i];
         const ColliderBody& body = *collider.body_;
+        if (body.compoundLead) continue;  // moves with its lead
         if (collider.dirty_ || collider.shapeOutdated() || collider.transform().lossyScale() != body.builtScale)
             Rebuild(collider);
         else PushIfMoved(collider);
     }
+}
+
+// Colliders changed since the last sync find the compound they belong to; a
+// compound that gains or loses a part is built again. A part whose place on
+// its body changes later keeps the place it had when the compound was built.
+void PhysicsWorld::AssignCompounds() {
+    for (Collider* collider : colliders_) {
+        if (!collider->dirty_) continue;
+        ColliderBody& body = *collider->body_;
+        Collider* lead = CompoundLeadFor(*collider);
+        if (body.compoundLead && body.compoundLead != lead) body.compoundLead->dirty_ = true;
+        body.compoundLead = lead;
+        if (!lead) continue;
+        lead->dirty_ = true;
+        collider->dirty_ = false;
+        RemoveFromBullet(body);
+        body.object.reset();
+        body.shape.reset();
+    }
+}
+
+std::vector<Collider*> PhysicsWorld::PartsOf(const Collider& lead) const {
+    std::vector<Collider*> parts;
+    for (Collider* collider : colliders_)
+        if (collider->body_->compoundLead == &lead) parts.push_back(collider);
+    return parts;
 }
 
 namespace {
@@ -194,6 +270,33 @@ btTransform ShapePose(const Collider& collider, const glm::vec3& centre, BodyKin
     const glm::vec3 position = transform.position() + rotation * (centre * transform.lossyScale());
     const glm::quat shapeRotation = kind == BodyKind::Mover ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : rotation;
     return btTransform(ToBullet(shapeRotation), ToBullet(position));
+}
+
+struct CompoundPart {
+    Collider* collider;
+    std::unique_ptr<ColliderShape> shape;  // null when unusable
+    btTransform pose;                      // in the world
+};
+
+// The lead's own shape with each part's at its place relative to the lead,
+// so the body's centre stays where the lead alone would put it.
+std::unique_ptr<ColliderShape> Compound(std::unique_ptr<ColliderShape> own, Collider& lead, const btTransform& pose,
+                                        std::vector<CompoundPart> parts, std::vector<Collider*>& built) {
+    auto compound = std::make_unique<CompoundShape>();
+    auto shape = std::make_unique<btCompoundShape>();
+    own->shape->setUserPointer(&lead);
+    shape->addChildShape(btTransform::getIdentity(), own->shape.get());
+    compound->children.push_back(std::move(own));
+    const btTransform toLead = pose.inverse();
+    for (CompoundPart& part : parts) {
+        if (!part.shape || !part.shape->shape) continue;
+        part.shape->shape->setUserPointer(part.collider);
+        shape->addChildShape(toLead * part.pose, part.shape->shape.get());
+        compound->children.push_back(std::move(part.shape));
+        built.push_back(part.collider);
+    }
+    compound->shape = std::move(shape);
+    return compound;
 }
 
 }  // namespace
@@ -220,6 +323,14 @@ void PhysicsWorld::Rebuild(Collider& collider) {
     }
     body.kind = KindOf(collider, *shape->shape);
     const btTransform pose = ShapePose(collider, collider.shapeCenter(), body.kind);
+    body.compoundParts.clear();
+    if (const std::vector<Collider*> parts = PartsOf(collider); !parts.empty()) {
+        std::vector<CompoundPart> pieces;
+        for (Collider* part : parts)
+            pieces.push_back({part, part->CreateShape(part->transform().lossyScale()),
+                              ShapePose(*part, part->shapeCenter(), BodyKind::Dynamic)});
+        shape = Compound(std::move(shape), collider, pose, std::move(pieces), body.compoundParts);
+    }
     btCollisionShape* bulletShape = shape->shape.get();
 
     if (body.kind == BodyKind::Static || body.kind == BodyKind::Sensor) {

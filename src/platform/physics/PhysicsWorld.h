@@ -62,6 +62,9 @@ private:
     // Brings Bullet up to date with the scene: rebuilt colliders, moved transforms.
     void Sync();
     void Rebuild(Collider& collider);
+    void AssignCompounds();
+    Collider* CompoundLeadFor(const Collider& collider) const;
+    std::vector<Collider*> PartsOf(const Collider& lead) const;
     void PushIfMoved(Collider& collider);
     void RemoveFromBullet(ColliderBody& body);
     void WriteBack();

@@ -24,8 +24,11 @@ btRigidBody* Rigidbody::body() const {
     return collider->body_->rigid();
 }
 
+// The solid parts below join or leave the body with it; triggers below are left alone.
 void Rigidbody::RebuildCollider() const {
-    if (Collider* collider = GetComponent<Collider>()) collider->Invalidate();
+    if (Collider* own = GetComponent<Collider>()) own->Invalidate();
+    for (Collider* collider : GetComponentsInChildren<Collider>(true))
+        if (!collider->isTrigger()) collider->Invalidate();
 }
 
 void Rigidbody::OnEnable() { RebuildCollider(); }

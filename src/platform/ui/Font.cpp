@@ -6,8 +6,10 @@
 #include <stb/stb_truetype.h>
 #include "platform/assets/StbWarningsEnd.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/assets/Assets.h"
@@ -54,11 +56,16 @@ std::shared_ptr<Font> Font::FromTrueType(const std::string& name, const std::str
         return nullptr;
     }
     std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
-    std::vector<stbtt_packedchar> packed(static_cast<std::size_t>(GlyphCount()));
+    constexpr int kSymbolCount = static_cast<int>(std::size(kSymbols));
+    std::vector<stbtt_packedchar> packed(static_cast<std::size_t>(GlyphCount() + kSymbolCount));
+    std::vector<int> symbols(std::begin(kSymbols), std::end(kSymbols));
+    stbtt_pack_range ranges[2] = {};
+    ranges[0] = {kBakeSize, static_cast<int>(kFirst), nullptr, GlyphCount(), packed.data(), 0, 0};
+    ranges[1] = {kBakeSize, 0, symbols.data(), kSymbolCount, packed.data() + GlyphCount(), 0, 0};
     stbtt_pack_context pack;
     stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr);
     stbtt_PackSetOversampling(&pack, 1, 1);
-    const int fits = stbtt_PackFontRange(&pack, data, 0, kBakeSize, static_cast<int>(kFirst), GlyphCount(), packed.data());
+    const int fits = stbtt_PackFontRanges(&pack, data, 0, ranges, 2);
     stbtt_PackEnd(&pack);
     if (!fits) {
         error = name + ": glyphs do not fit the atlas";
@@ -101,8 +108,11 @@ std::shared_ptr<Font> Font::Default() {
 }
 
 const FontGlyph& Font::Glyph(char32_t codepoint) const {
-    if (codepoint < kFirst || codepoint > kLast) codepoint = U'?';
-    return glyphs_[codepoint - kFirst];
+    if (codepoint >= kFirst && codepoint <= kLast) return glyphs_[codepoint - kFirst];
+    const auto* symbol = std::find(std::begin(kSymbols), std::end(kSymbols), codepoint);
+    if (symbol != std::end(kSymbols))
+        return glyphs_[static_cast<std::size_t>(GlyphCount() + (symbol - std::begin(kSymbols)))];
+    return glyphs_[U'?' - kFirst];
 }
 
 }  // namespace wt

@@ -19,7 +19,8 @@ struct FontGlyph {
 };
 
 // A TrueType font baked once into an atlas texture (white texels, coverage
-// in alpha) covering U+0020..U+00FF; other characters draw as '?'. Metrics
+// in alpha) covering U+0020..U+00FF and the interface symbols of kSymbols
+// (arrows, star, tick, cross); other characters draw as '?'. Metrics
 // scale linearly to any size. Loaded as an asset: "fonts/NAME.ttf" is read
 // from the assets folder, or else from the system's DejaVu fonts.
 class Font {
@@ -27,6 +28,7 @@ public:
     static constexpr float kBakeSize = 64.0f;
     static constexpr char32_t kFirst = 0x20;
     static constexpr char32_t kLast = 0xFF;
+    static constexpr char32_t kSymbols[] = {U'\u25B6', U'\u25C0', U'\u2605', U'\u2713', U'\u2714', U'\u2715', U'\u25CF'};
 
     // Null with a reason when the bytes are not a font or do not fit the atlas.
     static std::shared_ptr<Font> FromTrueType(const std::string& name, const std::string& bytes, std::string& error);

@@ -9,7 +9,8 @@ namespace wt {
 
 // A sprite (or plain colour without one) filling its rect transform; filled
 // images show `fillAmount` (0..1) of themselves, as progress bars and stat
-// bars do. An image with `raycastTarget` over other widgets blocks them.
+// bars do; sliced images keep their sprite's `border` (rounded corners)
+// whatever their size. An image with `raycastTarget` over other widgets blocks them.
 class Image : public Graphic {
 public:
     static void Reflect(TypeBuilder<Image>& t);
@@ -20,6 +21,8 @@ public:
     FillOrigin fillOrigin = FillOrigin::Start;
     float fillAmount = 1.0f;
     bool preserveAspect = false;
+    float border = 0.0f;       // sliced: sprite texels kept unstretched at each edge
+    float borderScale = 1.0f;  // sliced: layout units a border texel covers
 
     void Populate(UiDrawList& list, const UiGeometry& geometry, const UiRect& clip) const override;
     ImageShape shape() const { return {type, fillMethod, fillOrigin, fillAmount, preserveAspect}; }

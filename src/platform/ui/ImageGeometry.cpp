@@ -47,4 +47,20 @@ std::optional<ImagePart> ComputeImagePart(const UiRect& rect, glm::vec2 spriteSi
     return part;
 }
 
+std::array<ImagePart, 9> SlicedImageParts(const UiRect& rect, glm::vec2 spriteSize, float border, float borderScale) {
+    const glm::vec2 size = rect.max - rect.min;
+    const float drawn = std::max(0.0f, std::min({border * borderScale, size.x * 0.5f, size.y * 0.5f}));
+    const glm::vec2 uvBorder = spriteSize.x > 0.0f && spriteSize.y > 0.0f ? glm::vec2(border) / spriteSize : glm::vec2(0.0f);
+    const float xs[] = {rect.min.x, rect.min.x + drawn, rect.max.x - drawn, rect.max.x};
+    const float ys[] = {rect.min.y, rect.min.y + drawn, rect.max.y - drawn, rect.max.y};
+    const float us[] = {0.0f, uvBorder.x, 1.0f - uvBorder.x, 1.0f};
+    const float vs[] = {0.0f, uvBorder.y, 1.0f - uvBorder.y, 1.0f};
+    std::array<ImagePart, 9> parts;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            parts[static_cast<std::size_t>(row * 3 + column)] = {{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
+                                                                  {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}};
+    return parts;
+}
+
 }  // namespace wt

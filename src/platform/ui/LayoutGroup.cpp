@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/EnabledList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/RectTransform.h"
@@ -29,6 +30,9 @@ void LayoutGroup::Reflect(TypeBuilder<LayoutGroup>& t) {
         .Field("controlChildSize", &LayoutGroup::controlChildSize)
         .Field("fitContent", &LayoutGroup::fitContent);
 }
+
+void LayoutGroup::OnEnable() { Enlist(*this); }
+void LayoutGroup::OnDisable() { Delist(*this); }
 
 void LayoutGroup::FitContent() {
     if (!fitContent) return;

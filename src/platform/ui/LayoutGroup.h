@@ -30,6 +30,8 @@ public:
 
 protected:
     explicit LayoutGroup(int axis) : axis_(axis) {}
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int axis_;  // 0: left to right, 1: top to bottom

@@ -12,6 +12,15 @@
 #include "platform/ui/Selectable.h"
 
 namespace wt {
+namespace {
+
+int Depth(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* parent = transform.parent(); parent; parent = parent->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
 
 UiSystem& UiSystem::Of(World& world) {
     if (UiSystem* existing = world.GetSystem<UiSystem>()) return *existing;
@@ -53,13 +62,13 @@ void UiSystem::WalkObject(GameObject& object, const UiGeometry& parent, const Ui
 }
 
 void UiSystem::Layout() {
-    std::vector<LayoutGroup*> groups;
-    Walk([&](GameObject& object, const UiGeometry&, const UiRect&) {
-        for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
-            if (group->isActiveAndEnabled()) groups.push_back(group);
-    });
-    for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->FitContent();
-    for (LayoutGroup* group : groups) group->Arrange();
+    // Shallower first, so every group comes before the groups inside it.
+    std::vector<std::pair<int, LayoutGroup*>> groups;
+    for (LayoutGroup* group : EnabledList<LayoutGroup>::Of(world_).live())
+        groups.emplace_back(Depth(group->transform()), group);
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) it->second->FitContent();
+    for (const auto& [depth, group] : groups) group->Arrange();
 }
 
 std::vector<Graphic*> UiSystem::Raycast(glm::vec2 screenPoint) {

@@ -1,6 +1,5 @@
 #include "ui/level/ButtonClickSound.h"
 
-#include "data/GameSettings.h"
 #include "data/SoundManager.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Button.h"
@@ -19,10 +18,6 @@ void ButtonClickSound::Awake() {
 
 void ButtonClickSound::OnDestroy() { wt::Button::SetClickSoundHook({}); }
 
-void ButtonClickSound::PlayClick() {
-    if (!SoundManager::instance) return;
-    GameSettings* settings = GameSettings::Instance();
-    if (settings) SoundManager::instance->PlaySound(settings->SoundClips().buttonClick);
-}
+void ButtonClickSound::PlayClick() { SoundManager::PlayButtonClick(); }
 
 }  // namespace washtown

@@ -36,8 +36,8 @@ void MuteMusic(bool mute) {
 
 wt::AudioSource* PauseUI::HeldSpraySound() {
     ControllerManager* manager = ControllerManager::instance.get();
-    GunInventory* inventory = manager ? manager->FpsInventory() : nullptr;
-    GunScript* washer = inventory ? inventory->currentGun.get() : nullptr;
+    GunInventory* washers = manager ? manager->FpsInventory() : nullptr;
+    GunScript* washer = washers ? washers->currentGun.get() : nullptr;
     return washer ? washer->spray_sound_source.get() : nullptr;
 }
 

@@ -228,6 +228,11 @@ void DailyRewardsInterface::ShowWindow(bool shown) {
     ShowAnimated(panel, shown);
 }
 
+wt::Routine DailyRewardsInterface::C_MoveUIElement(wt::Ref<wt::RectTransform> elementToMove,
+                                                   wt::Ref<wt::RectTransform> targetPosition) {
+    while (elementToMove && targetPosition && MoveCoinStep(*elementToMove, *targetPosition)) co_await wt::NextFrame{};
+}
+
 wt::Routine DailyRewardsInterface::C_CoinAnimation() {
     auto* container = coinsContainer ? coinsContainer->GetComponent<wt::RectTransform>() : nullptr;
     for (const wt::Ref<DailyRewardUI>& cell : dailyRewardsUI) {

@@ -73,6 +73,8 @@ private:
     void ShiftDebugTime(std::chrono::hours shift);
     void ResetCalendar();
     wt::Routine C_CoinAnimation();
+    // The coin-fly routine; the menu's manager runs the same flight for its own coins.
+    wt::Routine C_MoveUIElement(wt::Ref<wt::RectTransform> elementToMove, wt::Ref<wt::RectTransform> targetPosition);
 
     bool cellsBuilt_ = false;
     std::vector<glm::vec2> coinStarts_;  // each coin's place in the container, for the next claim

@@ -17,6 +17,18 @@ void PlayCoinSound() {
         SoundManager::instance->PlaySound(settings->SoundClips().coinCountMusic);
 }
 
+// One frame's step toward the target; false once there.
+bool MoveToward(wt::RectTransform& element, const wt::RectTransform& target) {
+    const glm::vec2 from = ScreenCentre(element);
+    const glm::vec2 to = ScreenCentre(target);
+    const glm::vec2 way = to - from;
+    const float distance = glm::length(way);
+    if (distance <= kArrived) return false;
+    const float step = kPixelsPerSecond * wt::Time::deltaTime();
+    PlaceAt(element, distance <= step ? to : from + way / distance * step);
+    return true;
+}
+
 }  // namespace
 
 glm::vec2 ScreenCentre(const wt::RectTransform& element) {
@@ -32,17 +44,10 @@ void PlaceAt(wt::RectTransform& element, glm::vec2 screen) {
     element.anchoredPosition += parent.ToLocal(screen) - parent.ToLocal(ScreenCentre(element));
 }
 
-wt::Routine C_MoveUIElement(wt::Ref<wt::RectTransform> elementToMove, wt::Ref<wt::RectTransform> targetPosition) {
-    while (elementToMove && targetPosition) {
-        const glm::vec2 from = ScreenCentre(*elementToMove);
-        const glm::vec2 to = ScreenCentre(*targetPosition);
-        const glm::vec2 way = to - from;
-        if (glm::length(way) <= kArrived) co_return;
-        const float step = kPixelsPerSecond * wt::Time::deltaTime();
-        PlaceAt(*elementToMove, glm::length(way) <= step ? to : from + way / glm::length(way) * step);
-        PlayCoinSound();
-        co_await wt::NextFrame{};
-    }
+bool MoveCoinStep(wt::RectTransform& element, const wt::RectTransform& target) {
+    if (!MoveToward(element, target)) return false;
+    PlayCoinSound();
+    return true;
 }
 
 }  // namespace washtown

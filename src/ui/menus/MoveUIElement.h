@@ -8,10 +8,9 @@ namespace washtown {
 glm::vec2 ScreenCentre(const wt::RectTransform& element);
 void PlaceAt(wt::RectTransform& element, glm::vec2 screen);
 
-// Flies a user-interface element to another one on screen at up to 250
-// pixels a second of game time, with the coin sound each frame it moves;
-// it ends the frame after it arrives (within half a pixel), or when either
-// element goes away.
-wt::Routine C_MoveUIElement(wt::Ref<wt::RectTransform> elementToMove, wt::Ref<wt::RectTransform> targetPosition);
+// One frame of a coin's flight to another element on screen: up to 250
+// pixels a second of game time, with the coin sound; false once it is there
+// (within half a pixel).
+bool MoveCoinStep(wt::RectTransform& element, const wt::RectTransform& target);
 
 }  // namespace washtown

@@ -80,5 +80,29 @@ TEST_F(ImageDrawing, ImagesDrawTheirFilledPartInScreenPixels) {
     EXPECT_EQ(quad.clip, (UiRect{{0, 0}, {960, 540}}));
 }
 
+// Rounded corners stay round: the corners keep their drawn size, only the middle stretches.
+TEST(ImageGeometry, SlicedImagesKeepTheirBordersAndShrinkThemOnlyWhenTooSmall) {
+    const struct {
+        const char* name;
+        UiRect rect;
+        float drawnBorder;
+    } cases[] = {
+        {"wide", {{0, 0}, {400, 100}}, 24.0f},
+        {"too small for two borders", {{10, 10}, {40, 30}}, 10.0f},
+    };
+    for (const auto& c : cases) {
+        const auto parts = wt::SlicedImageParts(c.rect, {64, 64}, 16.0f, 1.5f);
+        const UiRect& topLeft = parts[0].rect;
+        const UiRect& bottomRight = parts[8].rect;
+        EXPECT_FLOAT_EQ(topLeft.width(), c.drawnBorder) << c.name;
+        EXPECT_FLOAT_EQ(topLeft.height(), c.drawnBorder) << c.name;
+        EXPECT_EQ(topLeft.min, c.rect.min) << c.name;
+        EXPECT_EQ(bottomRight.max, c.rect.max) << c.name;
+        EXPECT_FLOAT_EQ(parts[4].rect.width(), c.rect.width() - 2.0f * c.drawnBorder) << c.name;
+        EXPECT_FLOAT_EQ(parts[0].uv.max.x, 0.25f) << c.name;
+        EXPECT_FLOAT_EQ(parts[8].uv.min.y, 0.75f) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace washtown::testing

@@ -22,12 +22,15 @@ protected:
         pause->button_Home = &NewButton("Home", object);
         manager->Ui().dialogues.pausePanel = pause;
 
+        // An inactive inventory only holds the washer: its own switching stays out of the way.
+        wt::GameObject& body = world.CreateObject("Body");
+        body.SetActive(false);
+        GunInventory& inventory = body.AddComponent<GunInventory>();
+        manager->fpsInventory = &inventory;
         wt::GameObject& washer = world.CreateObject("Washer");
         GunScript& gun = washer.AddComponent<GunScript>();
         gun.shower = &washer.AddComponent<Shower>();
-        GunInventory& inventory = world.CreateObject("FPS Rig").AddComponent<GunInventory>();
         inventory.currentGun = &gun;
-        manager->fpsInventory = &inventory;
         spray = &world.CreateObject("Spray sound", &washer.transform()).AddComponent<wt::AudioSource>();
         spray->clip = SilentClip("spray", 30.0f);
         spray->loop = true;
