@@ -162,11 +162,9 @@ def controller():
     doc.objects[timer - 1]["components"] = [{"type": "Timer", "fields": {
         "text_Minutes": {"ref": digits[0]}, "text_Seconds": {"ref": digits[1]}, "text_Miliseconds": {"ref": digits[2]}}}]
 
-    task_bar_container = add({"name": "Task bar container", "parent": canvas, "active": False, "components": [
-        rect((0, 0.5), (0, 0.5), (0, 0.5), (24, 0), (420, 560)), image([0.05, 0.08, 0.12, 0.72], raycast=False)]})
-    label(doc, task_bar_container, "JOBS", 48, anchor=((0, 0), (1, 0.14)))
-    # The task bar's entries come with the task bar prefab; this is their place.
-    task_bar = add({"name": "Task bar", "parent": task_bar_container, "components": [rect((0, 0.14), (1, 1))]})
+    task_bar_container = add({"name": "Task bar container", "parent": canvas, "active": False, "components": [rect((0, 0), (1, 1))]})
+    # The task bar brings its own panel, title, job list and tutorial blocker.
+    task_bar = add({"name": "Task bar", "parent": task_bar_container, "prefab": "prefabs/TaskBar.json"})
 
     skip = button(doc, canvas, "Skip level", "SKIP LEVEL", (0, 0), (30, 212), (300, 84), (0.95, 0.6, 0.1, 0.95), font=36)
     enter = button(doc, canvas, "Get in", "GET IN  (E / Y)", (0.5, 0), (0, 150), (360, 110))

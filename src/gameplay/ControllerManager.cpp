@@ -4,6 +4,7 @@
 #include "ads/RewardedVideoAdPopupUI.h"
 #include "analytics/FirebaseManager.h"
 #include "characters/CharacterContainer.h"
+#include "characters/TextPrinter.h"
 #include "characters/VehicleEnterExit.h"
 #include "data/GameSettings.h"
 #include "data/PlayerPrefKeys.h"
@@ -28,6 +29,7 @@
 #include "ui/level/LevelCompleteUI.h"
 #include "ui/level/LevelFailedUI.h"
 #include "ui/level/PauseUI.h"
+#include "ui/level/TaskBarUI.h"
 #include "ui/level/TaskStatusUI.h"
 #include "washing/FirstPersonLook.h"
 #include "washing/GunInventory.h"
@@ -165,6 +167,7 @@ void ControllerManager::Awake() {
         fpsMouseLook = fpsTransform->GetComponent<FirstPersonLook>();
         fpsInventory = fpsTransform->GetComponent<GunInventory>();
     }
+    printer = GetComponent<TextPrinter>();
     // The running mission reports its progress every frame.
     listeners_.emplace_back(Mission::ProgressReported().AddListener([this](float progress) { UpdateTaskProgress(progress); }));
 }
@@ -554,6 +557,7 @@ wt::Routine ControllerManager::C_MissionComplete(float delay) {
 void ControllerManager::InitaializeLevelsUi(const std::vector<Mission*>& missions) {
     levelsUi_.clear();
     for (std::size_t i = 1; i < missions.size(); ++i) levelsUi_.emplace_back(missions[i]);
+    if (ui.taskBar) ui.taskBar->Init(missions);
 }
 
 void ControllerManager::OnToggleFire(bool isOn) {
@@ -587,6 +591,8 @@ void ControllerManager::OnResume() {
 }
 
 GunInventory* ControllerManager::FpsInventory() const { return fpsInventory.get(); }
+
+TextPrinter* ControllerManager::Printer() const { return printer.get(); }
 
 Shower* ControllerManager::CurrentShower() const {
     const GunScript* washer = fpsInventory ? fpsInventory->currentGun.get() : nullptr;

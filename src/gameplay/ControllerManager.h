@@ -24,7 +24,6 @@ namespace washtown {
 
 class CharacterContainer;
 class FirstPersonLook;
-class FirstPersonMotor;
 class GunInventory;
 class LevelCompleteUI;
 class LevelFailedUI;
@@ -33,7 +32,9 @@ class PauseUI;
 class RewardAdWait;
 class RewardedVideoAdPopupUI;
 class Shower;
+class TaskBarUI;
 class TaskStatusUI;
+class TextPrinter;
 class Timer;
 class VehicleEnterExit;
 
@@ -84,8 +85,7 @@ public:
         wt::Ref<wt::TouchButton> cf2_Button_ChangeWeapon;
         wt::Ref<wt::Button> button_FlipShower;
         wt::Ref<wt::Minimap> minimap;
-        // The task bar's container until its entries land; `InitaializeLevelsUi` keeps the list.
-        wt::Ref<wt::GameObject> taskBar;
+        wt::Ref<TaskBarUI> taskBar;  // built from the scene's missions by `InitaializeLevelsUi`
         Dialogues dialogues;
         static void Reflect(wt::RecordBuilder<UI>& r);
     };
@@ -97,6 +97,8 @@ public:
     // The vehicle camera while driving; else the first-person camera washing, the third-person one walking.
     wt::Camera* ActiveCamera() const;
     GunInventory* FpsInventory() const;
+    // The one typewriter of the conversations, on the manager's own object.
+    TextPrinter* Printer() const;
 
     void SwitchModeTo(Enums::PlayerMode newMode);
     void SwitchToFPS();
@@ -139,6 +141,7 @@ public:
     wt::Ref<wt::GameObject> playerTracker;  // follows the active body; the navigator's player marker rides on it
     wt::Ref<FirstPersonLook> fpsMouseLook;
     wt::Ref<GunInventory> fpsInventory;  // the washers of the first-person body
+    wt::Ref<TextPrinter> printer;
     std::vector<wt::Ref<VehicleEnterExit>> playerVehicles;
     float trackPadSensitivityTPS = 1.0f;
     float trackPadSensitivityFPS = 1.0f;
