@@ -183,6 +183,7 @@ def controller():
     drive_controls(doc, rcc, None)  # the manager hands the speedometer its vehicle
 
     doc.objects[manager - 1]["components"] = [
+        {"type": "TextPrinter"},
         {"type": "ControllerManager", "fields": {
             "rewardAdWait": {"ref": wait}, "vehiclesContainer": {"ref": vehicles}, "playerContainer": {"ref": player},
             "fpsTransform": {"ref": fps}, "fpsCamera": {"ref": head}, "tpsCamera": {"ref": tps_camera},
@@ -416,6 +417,9 @@ def mission(doc, container, outside, mid, group, car_at, check_at, yard, descrip
                         {"type": "Rigidbody", "fields": {"isKinematic": True}},
                         {"type": "CustomerController", "fields": {"waypointsContainer": {"ref": route}, "loop": True,
                                                                   "walkSpeed": 1.0, "turnSpeed": 3}}]})
+    doc.objects[place - 1]["components"] = [{"type": "CustomerContainer", "fields": {"customer": {"ref": customer}}}]
+    conversation = add({"name": "Conversation", "parent": m, "prefab": "prefabs/ConversationPanel.json"})
+    panel = add({"parent": conversation, "node": "Panel"})
     checkpoints = add({"name": "Checkpoints", "parent": place})
     check = add({"name": "Checkpoint", "parent": checkpoints, "components": [{"type": "SubObjective"}]})
     trigger = add({"name": "Trigger", "parent": check, "position": [check_at[0], 1.5, check_at[2]], "components": [
@@ -433,6 +437,7 @@ def mission(doc, container, outside, mid, group, car_at, check_at, yard, descrip
     doc.objects[m - 1]["components"] = [{"type": "Mission", "fields": {
         "primaryObjsContainer": {"ref": objs}, "playerRePosTransform": {"ref": spot}, "groupID": group,
         "mapIcon": {"ref": marker}, "levelObjs": {"ref": level},
+        "customerContainer": {"ref": place}, "conversationUi": {"ref": panel},
         "missionDetail": {"id": mid, "description": description, "rewardCoins": reward, "conversation": {
             "dialogues": [{"actorName": who, "dialogue": said} for who, said in lines]}}}}]
     doc.listeners += [
