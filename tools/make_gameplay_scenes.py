@@ -438,7 +438,8 @@ def mission(doc, container, outside, mid, group, car_at, check_at, yard, descrip
         "primaryObjsContainer": {"ref": objs}, "playerRePosTransform": {"ref": spot}, "groupID": group,
         "mapIcon": {"ref": marker}, "levelObjs": {"ref": level},
         "customerContainer": {"ref": place}, "conversationUi": {"ref": panel},
-        "missionDetail": {"id": mid, "description": description, "rewardCoins": reward, "conversation": {
+        "missionDetail": {"id": mid, "description": description, "rewardCoins": reward,
+                          "icon": "textures/ui/menu/Car.png", "conversation": {
             "dialogues": [{"actorName": who, "dialogue": said} for who, said in lines]}}}}]
     doc.listeners += [
         {"source": reach, "component": "Objective", "event": "events.onObjectiveComplete",

@@ -9,6 +9,9 @@
 #include "platform/engine/Reflection.h"
 #include "platform/input/InputSystem.h"
 #include "platform/navigation/RoadNavigator.h"
+#include "platform/ui/Button.h"
+#include "ui/level/TaskBarUI.h"
+#include "ui/level/TaskUI.h"
 
 namespace washtown {
 
@@ -50,14 +53,25 @@ void MissionBot::Update() {
     }
 }
 
-// The tutorial begins the first job by itself; otherwise the bot taps the task bar's first entry.
+// The tutorial begins the first job by itself; otherwise the bot taps the task bar's first open card
+// once the bar is on screen.
 void MissionBot::TakeFirstJob(ControllerManager& controller) {
     if (!gameplay->activeMission) {
-        if (controller.LevelsUi().empty() || !controller.LevelsUi().front()) return;
-        controller.LevelsUi().front()->Begin();
+        if (TaskUI* card = FirstOpenCard(controller)) card->button_StartTask->Press();
     }
     job_ = gameplay->activeMission;
     if (job_) phase_ = Phase::Travel;
+}
+
+TaskUI* MissionBot::FirstOpenCard(const ControllerManager& controller) {
+    const TaskBarUI* bar = controller.ui.taskBar.get();
+    if (!bar) return nullptr;
+    for (const wt::Ref<TaskUI>& card : bar->tasks) {
+        if (card && card->gameObject().activeInHierarchy() && card->button_StartTask && card->mission &&
+            !card->mission->Completed())
+            return card.get();
+    }
+    return nullptr;
 }
 
 void MissionBot::Travel(ControllerManager& controller) {

@@ -9,6 +9,7 @@ class ControllerManager;
 class DriveBot;
 class GamePlayManager;
 class Mission;
+class TaskUI;
 class WashBot;
 
 // Plays one job of a gameplay scene as a player would: once the town is up it
@@ -36,6 +37,7 @@ protected:
 
 private:
     void TakeFirstJob(ControllerManager& controller);
+    static TaskUI* FirstOpenCard(const ControllerManager& controller);
     void Travel(ControllerManager& controller);
     void StartWashing(ControllerManager& controller);
     void EndDrive();
