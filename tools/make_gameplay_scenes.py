@@ -14,6 +14,7 @@ The output is the same on every run; edit the tables here, not the JSON.
 """
 import copy
 import json
+import math
 import sys
 from pathlib import Path
 
@@ -114,8 +115,9 @@ def controller():
 
     # Interface.
     canvas = add({"name": "Canvas", "components": [{"type": "Canvas"}]})
+    # Markers through the camera on screen: the head's stands still, hidden, while the player walks or drives.
     indicator = add({"name": "Indicator", "components": [
-        {"type": "OffScreenIndicator", "fields": {"camera": {"ref": head}, "edgeMargin": 60, "boxSize": 64}}]})
+        {"type": "OffScreenIndicator", "fields": {"edgeMargin": 60, "boxSize": 64}}]})
     markers = add({"name": "Markers", "parent": canvas, "components": [
         rect((0, 0), (1, 1)), {"type": "ScreenMarkers", "fields": {"fontSize": 26, "boxThickness": 4}},
         {"type": "OffScreenMarkerPanel", "fields": {"indicator": {"ref": indicator}}}]})
@@ -414,11 +416,13 @@ def mission(doc, container, outside, mid, group, car_at, check_at, yard, descrip
     walk = [(cx - 3, cz - 4.5), (cx + 3, cz - 4.5)] if check_at[2] < cz else [(cx - 4.5, cz - 3), (cx - 4.5, cz + 3)]
     for i, (x, z) in enumerate(walk):
         waypoint(doc, route, i, [x, 0.1, z])
+    # The customer waits at the car, turned to where the player pulls up; a customer given a route could never talk.
+    facing = math.degrees(math.atan2(check_at[0] - walk[0][0], check_at[2] - walk[0][1]))
     customer = add({"name": "Customer", "parent": place, "model": f"models/{customer_model}.glb",
-                    "position": [walk[0][0], 0.1, walk[0][1]], "components": [
+                    "position": [walk[0][0], 0.1, walk[0][1]], "rotation": {"euler": [0, round(facing, 1), 0]}, "components": [
                         {"type": "SphereCollider", "fields": {"radius": 0.3, "center": [0, 0.3, 0]}},
                         {"type": "Rigidbody", "fields": {"isKinematic": True}},
-                        {"type": "CustomerController", "fields": {"waypointsContainer": {"ref": route}, "loop": True,
+                        {"type": "CustomerController", "fields": {"waypointsContainer": {"ref": route},
                                                                   "walkSpeed": 1.0, "turnSpeed": 3}}]})
     doc.objects[place - 1]["components"] = [{"type": "CustomerContainer", "fields": {"customer": {"ref": customer}}}]
     conversation = add({"name": "Conversation", "parent": m, "prefab": "prefabs/ConversationPanel.json"})
@@ -449,8 +453,10 @@ def mission(doc, container, outside, mid, group, car_at, check_at, yard, descrip
          "target": wash, "targetComponent": "Objective", "method": "Init"},
         {"source": trigger, "component": "Trigger", "event": "onTriggerEnter",
          "target": check, "targetComponent": "SubObjective", "method": "CompleteSubObjective"},
-        {"source": m, "component": "Mission", "event": "events.onMissionStart",
-         "target": customer, "targetComponent": "CustomerController", "method": "SetWalk", "argument": True}]
+        {"source": panel, "component": "ConversationUI", "event": "onClickNextDialogue",
+         "target": customer, "targetComponent": "CustomerController", "method": "SetTalkingState", "argument": True},
+        {"source": panel, "component": "ConversationUI", "event": "onDialogesComplete",
+         "target": customer, "targetComponent": "CustomerController", "method": "SetTalkingState", "argument": False}]
 
 
 def main():

@@ -213,6 +213,31 @@ TEST_F(MissionRoad, OneJobFromTheTaskBarToTheLevelCompletePanel) {
     EXPECT_TRUE(Shown(ui.taskBarContainer));
 }
 
+// After the opening the task bar stands alone; the walk to the car needs the
+// touch controls, and the talk at the customer's door offers no car.
+TEST_F(MissionRoad, AJobHandsTheControlsBackAndTheConversationOffersNoCar) {
+    wt::PrefsStore::SetInt(PlayerPrefKeys::TutorialCompleted, 1);
+    Open(1);
+    ControllerManager::UI& ui = controller->Ui();
+    EXPECT_FALSE(Shown(ui.cf2Controls)) << "the opening put the controls away";
+    const Job& job = jobs[1];
+    job.mission->Begin();
+    EXPECT_FALSE(job.checkPoint->Completed()) << "this one is driven";
+    EXPECT_TRUE(Shown(ui.cf2Controls));
+    VehicleEnterExit& car = *controller->activePlayerVehicle;
+    car.events.onPlayerEnterTrigger.Invoke();
+    EXPECT_TRUE(Shown(ui.button_EnterVehicle)) << "walking up to the car offers it";
+
+    job.checkPoint->CompleteSubObjective();
+    gameplay->Events().onPlayerReachedCheckPoint.Invoke(false);
+    EXPECT_FALSE(Shown(ui.button_EnterVehicle));
+    car.events.onPlayerEnterTrigger.Invoke();
+    EXPECT_FALSE(Shown(ui.button_EnterVehicle)) << "not while the customer talks";
+    EndConversation(job);
+    EXPECT_EQ(controller->currentMode, Enums::PlayerMode::FPS);
+    EXPECT_FALSE(Shown(ui.button_EnterVehicle));
+}
+
 // What the level complete screen's Next leaves for the reloaded scene.
 TEST_F(MissionRoad, ComingBackThroughNextOpensTheTaskBarAtOnceWithPlayerAndCarWhereTheyWere) {
     GamePlayVariables& saved = Settings().GameplayVariables();
