@@ -82,7 +82,7 @@ struct Autoplay {
     bool finished() const {
         if (game) return game->Finished();
         if (job) return job->Finished();
-        return drive ? drive->Finished() : wash && wash->MissionCompleted();
+        return drive ? drive->Finished() : wash && (wash->MissionCompleted() || wash->GaveUp());
     }
 
     // One line for scripts and CI; exit 0 only when the job was finished.
