@@ -119,7 +119,8 @@ int RunGame(const washtown::Options& options) {
         return kExitBadArguments;
     }
     std::unique_ptr<wt::CommandLines> scriptLines;
-    if (!options.automation.empty() && !(scriptLines = washtown::OpenAutomationScript(options.automation))) return kExitBadArguments;
+    if (!options.automation.empty() && !(scriptLines = washtown::OpenAutomationScript(options.automation)))
+        return kExitBadArguments;
     if (windowed && !wt::HasDisplay()) wt::UseOffscreenVideo();
     std::unique_ptr<wt::Window> window;
     if (windowed) {
@@ -136,7 +137,8 @@ int RunGame(const washtown::Options& options) {
     if (options.autoplay && !bot.attached()) return kExitBadArguments;
     const bool botRunsToEnd = bot.attached() && !windowed;
     // A script runs until its last command is answered.
-    const std::unique_ptr<wt::AutomationDriver> script = scriptLines ? washtown::StartAutomation(world, std::move(scriptLines)) : nullptr;
+    const std::unique_ptr<wt::AutomationDriver> script =
+        scriptLines ? washtown::StartAutomation(world, std::move(scriptLines)) : nullptr;
 
     int frames = options.frames.value_or(
         windowed || script ? (wantsPicture ? kScreenshotFrames : -1)
@@ -146,7 +148,8 @@ int RunGame(const washtown::Options& options) {
     int ran = 0;
     while ((frames < 0 || ran < frames) && !world.quitRequested() && !(script && script->finished())) {
         if (wantsPicture && ran == frames - 1) world.GetSystem<wt::Renderer>()->RequestScreenshot(options.screenshot);
-        // Fixed-step runs repeat exactly: service answers and script lines land on the same frame however fast frames go.
+        // Fixed-step runs repeat exactly: service answers and script lines land on
+        // the same frame however fast frames go.
         if (fixedStep) wt::ServiceWorker::WaitIdle();
         if (fixedStep && script) script->WaitForWork();
         if (script) script->BeforeFrame();

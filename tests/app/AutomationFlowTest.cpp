@@ -11,7 +11,7 @@
 namespace washtown::testing {
 namespace {
 
-// A fresh data directory and a script file in it.
+// A fresh data directory and a script file in a folder of the test's own (ctest runs tests side by side).
 class AutomationFlow : public ::testing::Test {
 protected:
     AutomationFlow() {
@@ -45,7 +45,9 @@ protected:
         return commands;
     }
 
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "washtown-automation-flow";
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("washtown-automation-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 // A first launch played as a tester would: the consent question, the menu and
@@ -101,7 +103,8 @@ TEST_F(AutomationFlow, StandardInputIsPlayedUntilItEndsAndAFailureSetsTheStatus)
     EXPECT_EQ(Answers(run.output),
               (std::vector<std::string>{
                   "ok 1: wait until scene is Startup within 10 frames",
-                  "fail 2: tap \"Canvas/Consent/Panel/Choices/Nowhere\": no object Canvas/Consent/Panel/Choices/Nowhere",
+                  "fail 2: tap \"Canvas/Consent/Panel/Choices/Nowhere\": "
+                  "no object Canvas/Consent/Panel/Choices/Nowhere",
                   "error 3: launch rocket: unknown command \"launch\" (tap, press, stick, trigger, mouse, wait, read, "
                   "screenshot, pref)",
                   "ok 4: wait 2 frames"}))
@@ -109,7 +112,8 @@ TEST_F(AutomationFlow, StandardInputIsPlayedUntilItEndsAndAFailureSetsTheStatus)
 }
 
 TEST_F(AutomationFlow, AScriptThatCannotBeReadStopsBeforeTheGame) {
-    const ExecutableRun run = RunExecutable("--headless --automation '" + (folder / "none.txt").string() + "'" + DataDir());
+    const std::string missing = "'" + (folder / "none.txt").string() + "'";
+    const ExecutableRun run = RunExecutable("--headless --automation " + missing + DataDir());
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("cannot read the script"), std::string::npos) << run.output;
 }

@@ -12,10 +12,12 @@ struct Word {
     bool quoted = false;
 };
 
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
 bool SameWord(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (Lower(a[i]) != Lower(b[i])) return false;
     return true;
 }
 
@@ -84,8 +86,9 @@ std::optional<Key> KeyNamed(std::string_view name) {
 }
 
 constexpr std::array kComparisons{
-    std::pair{"==", Comparison::Equal}, std::pair{"!=", Comparison::NotEqual},   std::pair{"<", Comparison::Less},
-    std::pair{"<=", Comparison::LessOrEqual}, std::pair{">", Comparison::Greater}, std::pair{">=", Comparison::GreaterOrEqual},
+    std::pair{"==", Comparison::Equal},       std::pair{"!=", Comparison::NotEqual},
+    std::pair{"<", Comparison::Less},         std::pair{"<=", Comparison::LessOrEqual},
+    std::pair{">", Comparison::Greater},      std::pair{">=", Comparison::GreaterOrEqual},
 };
 
 // The words of one line, taken from the front; the first failure is kept as the line's error.

@@ -1,7 +1,8 @@
 #include "platform/automation/AutomationDriver.h"
 
 #include <filesystem>
-#include <type_traits>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/automation/ConditionCheck.h"
 #include "platform/automation/ObjectPath.h"
@@ -56,11 +57,10 @@ std::optional<glm::vec2> TapPoint(World& world, const std::string& path, std::st
     return std::nullopt;
 }
 
+// Saved values answer as JSON, as field reads do: text in quotes.
 std::string PrefText(const PrefsValue& value) {
     if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
-    std::string quoted = "\"";
-    for (const char c : std::get<std::string>(value)) quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
-    return quoted + "\"";
+    return nlohmann::json(std::get<std::string>(value)).dump();
 }
 
 }  // namespace

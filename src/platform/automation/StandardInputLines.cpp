@@ -79,7 +79,9 @@ bool StandardInputLines::exhausted() const { return shared_->ended && shared_->a
 void StandardInputLines::WaitForMore() {
     Shared& shared = *shared_;
     std::unique_lock lock(shared.mutex);
-    shared.posted.wait(lock, [&] { return shared.postedCount > shared.delivered || !shared.arrived.empty() || shared.ended; });
+    shared.posted.wait(lock, [&] {
+        return shared.postedCount > shared.delivered || !shared.arrived.empty() || shared.ended;
+    });
 }
 
 }  // namespace wt

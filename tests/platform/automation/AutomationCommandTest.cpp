@@ -16,7 +16,8 @@ wt::AutomationCommand Parsed(const std::string& line) {
 TEST(AutomationCommand, QuotedNamesKeepTheirSpacesAndEscapes) {
     const auto tap = std::get<wt::TapCommand>(Parsed(R"(  tap "Canvas/Main Menu/Themes/Theme 1"  )"));
     EXPECT_EQ(tap.object, "Canvas/Main Menu/Themes/Theme 1");
-    const auto wait = std::get<wt::WaitUntilCommand>(Parsed(R"(wait until "A \"b\"" Text.text == "x \\ y" within 5 frames)"));
+    const auto wait =
+        std::get<wt::WaitUntilCommand>(Parsed(R"(wait until "A \"b\"" Text.text == "x \\ y" within 5 frames)"));
     const auto& condition = std::get<wt::FieldCondition>(wait.condition);
     EXPECT_EQ(condition.field.object, "A \"b\"");
     EXPECT_EQ(condition.value.text, "x \\ y");
@@ -40,7 +41,8 @@ TEST(AutomationCommand, ReadsEveryFormOfItsCommands) {
     const auto scene = std::get<wt::WaitUntilCommand>(Parsed("wait until scene is \"GamePlay Theme 1\""));
     EXPECT_EQ(std::get<wt::SceneCondition>(scene.condition).scene, "GamePlay Theme 1");
     EXPECT_EQ(scene.frames, wt::WaitUntilCommand::kDefaultTimeout);
-    EXPECT_FALSE(std::get<wt::ObjectActiveCondition>(std::get<wt::WaitUntilCommand>(Parsed("wait until Canvas is inactive")).condition).active);
+    const auto inactive = std::get<wt::WaitUntilCommand>(Parsed("wait until Canvas is inactive"));
+    EXPECT_FALSE(std::get<wt::ObjectActiveCondition>(inactive.condition).active);
     const auto read = std::get<wt::ReadCommand>(Parsed("read Town Timer.delayedOnStart.delay"));
     EXPECT_EQ(read.field.component, "Timer");
     EXPECT_EQ(read.field.field, "delayedOnStart.delay") << "a record's field keeps its dot";

@@ -89,8 +89,10 @@ TEST_F(AutomationScript, TapsAPlayerCouldNotMakeFailAndPressNothing) {
         const char* answer;
     } cases[] = {
         {"tap Canvas/Pay", [] {}, "fail 1: tap Canvas/Pay: no object Canvas/Pay"},
-        {"tap Canvas/Play", [this] { play->gameObject().SetActive(false); }, "fail 1: tap Canvas/Play: it is not active"},
-        {"tap Canvas/Play", [this] { play->SetInteractable(false); }, "fail 1: tap Canvas/Play: it is not interactable"},
+        {"tap Canvas/Play", [this] { play->gameObject().SetActive(false); },
+         "fail 1: tap Canvas/Play: it is not active"},
+        {"tap Canvas/Play", [this] { play->SetInteractable(false); },
+         "fail 1: tap Canvas/Play: it is not interactable"},
         {"tap Canvas/Play", [this] { ImageAt(*world.Find("Canvas"), "Dialog", {0, 0}, {600, 600}); },
          "fail 1: tap Canvas/Play: it is covered by Canvas/Dialog"},
         {"tap Clock", [] {}, "fail 1: tap Clock: it is not a button or toggle"},
@@ -129,15 +131,18 @@ TEST_F(AutomationScript, WaitsEndWhenTheFieldHoldsOrFailWhenTimeRunsOut) {
     EXPECT_EQ(answers[0], "ok 1: wait until Clock Ticker.count >= 5 within 10 frames");
     EXPECT_EQ(answers[1], "fail 2: wait until Clock Ticker.count == 100 within 3 frames: not after 3 frames: it is 8");
     EXPECT_EQ(answers[2], "ok 3: wait until Clock Ticker.label == idle");
-    EXPECT_EQ(answers[3], "fail 4: wait until Clock Ticker.label < 3: it is \"idle\", and only numbers compare with <, <=, > or >=");
-    EXPECT_EQ(answers[4], "fail 5: wait until Clock/Hand is active within 2 frames: not after 2 frames: there is no such object");
+    EXPECT_EQ(answers[3], "fail 4: wait until Clock Ticker.label < 3: it is \"idle\", "
+                          "and only numbers compare with <, <=, > or >=");
+    EXPECT_EQ(answers[4], "fail 5: wait until Clock/Hand is active within 2 frames: "
+                          "not after 2 frames: there is no such object");
     EXPECT_EQ(ticker->count, 10) << "the impossible comparison fails at once, without waiting";
 }
 
 TEST_F(AutomationScript, ALineNotUnderstoodIsAnsweredAndTheScriptGoesOn) {
     EXPECT_EQ(Play("jump\n\n# blank lines and comments get no answer\nwait 1 frame\npress key F13\n"
                    "read Clock Ticker.colour\nread Clock Button.interactable"),
-              (Answers{"error 1: jump: unknown command \"jump\" (tap, press, stick, trigger, mouse, wait, read, screenshot, pref)",
+              (Answers{"error 1: jump: unknown command \"jump\" "
+                       "(tap, press, stick, trigger, mouse, wait, read, screenshot, pref)",
                        "ok 4: wait 1 frame", "error 5: press key F13: no key called \"F13\"",
                        "fail 6: read Clock Ticker.colour: Ticker has no field colour",
                        "fail 7: read Clock Button.interactable: Clock has no Button"}));

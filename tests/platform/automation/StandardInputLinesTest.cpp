@@ -17,7 +17,9 @@ struct Pipe {
         CloseWriting();
         close(ends[0]);
     }
-    void Write(const std::string& text) { ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size())); }
+    void Write(const std::string& text) {
+        ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
     void CloseWriting() {
         if (ends[1] >= 0) close(ends[1]);
         ends[1] = -1;
