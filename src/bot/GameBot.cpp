@@ -1,23 +1,85 @@
 #include "bot/GameBot.h"
 
+#include <cstdio>
+
 #include "ads/Loading.h"
+#include "bot/MissionBot.h"
+#include "data/VirtualCurrency.h"
+#include "gameplay/ControllerManager.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/AdScreen.h"
+#include "ui/level/LevelCompleteUI.h"
+#include "ui/menus/DailyRewardsInterface.h"
+#include "ui/menus/ExitPanelUI.h"
+#include "ui/menus/HeaderUI.h"
+#include "ui/menus/InventoryUI.h"
 #include "ui/menus/LoadingUI.h"
+#include "ui/menus/MainMenuUI.h"
+#include "ui/menus/ThemeUI.h"
+#include "ui/menus/UIManager.h"
 
 namespace washtown {
+namespace {
 
-GameBot* GameBot::Attach(wt::World& world) {
+constexpr int kTapGapFrames = 12;       // a fifth of a second between taps
+constexpr int kDailyWindowFrames = 90;  // the calendar opens by itself within this when a day is due
+
+bool Shown(const wt::Ref<wt::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+template <class Panel>
+bool Shown(const wt::Ref<Panel>& panel) {
+    return panel && panel->gameObject().activeInHierarchy();
+}
+
+DailyRewardsInterface* DailyWindow() {
+    UIManager* menus = UIManager::instance.get();
+    return menus && menus->dailyRewardPanel ? menus->dailyRewardPanel->GetComponent<DailyRewardsInterface>() : nullptr;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+}  // namespace
+
+GameBot* GameBot::Attach(wt::World& world, int jobs) {
     if (world.activeScene().buildIndex != 0) return nullptr;
-    return &world.CreateObject("[Game Bot]").AddComponent<GameBot>();
+    auto& bot = world.CreateObject("[Game Bot]").AddComponent<GameBot>();
+    bot.jobs_ = jobs;
+    return &bot;
 }
 
 void GameBot::Awake() { gameObject().world().DontDestroyOnLoad(gameObject()); }
 
+bool GameBot::Finished() const { return step_ == Step::Done && gameObject().world().quitRequested(); }
+
+int GameBot::Balance() const {
+    return VirtualCurrency::instance ? VirtualCurrency::instance->GetCurrency(Enums::CurrencyType::Coin) : 0;
+}
+
 std::string GameBot::Summary() const {
-    std::string summary = consentAccepted_ ? "consent accepted" : "consent not asked";
-    summary += step_ > Step::Menu ? ", menu reached" : ", menu not reached";
-    return summary;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    char head[160];
+    std::snprintf(head, sizeof head, "%d of %d jobs, %d coins, %.1f s of game time, %.1f s of wall time; ", jobsDone_,
+                  jobs_, Balance(), gameObject().world().time().time, wall);
+    std::string summary = head;
+    summary += consentAccepted_ ? "consent accepted" : "consent not asked";
+    if (step_ <= Step::Menu) return summary + ", menu not reached";
+    summary += ", " + dailyReward_;
+    if (step_ <= Step::Theme) return summary + ", no theme picked";
+    const std::vector<std::string>* shelves[] = {&washers_.bought(), &cars_.bought()};
+    std::vector<std::string> bought;
+    for (const auto* shelf : shelves) bought.insert(bought.end(), shelf->begin(), shelf->end());
+    summary += bought.empty() ? ", nothing affordable in the garage" : ", bought " + Joined(bought);
+    if (step_ <= Step::Cars) return summary + ", no washer and car chosen";
+    summary += ", played with " + washers_.chosen() + " and " + cars_.chosen();
+    if (step_ == Step::Town) return summary + ", job " + std::to_string(jobsDone_ + 1) + " not taken";
+    if (step_ == Step::Job && job_) return summary + ", job " + std::to_string(jobsDone_ + 1) + ": " + job_->Summary();
+    if (step_ <= Step::Home) return summary + ", not home";
+    return summary + (Finished() ? ", home and quit" : ", home, not quit");
 }
 
 // Held over a whole frame, so every reader of the next frame sees it go down.
@@ -26,17 +88,39 @@ void GameBot::PressConfirm() {
     heldFrames_ = 2;
 }
 
+void GameBot::Tap(const wt::Button* button) {
+    if (finger_.Tap(gameObject().world(), button)) restFrames_ = kTapGapFrames;
+}
+
 void GameBot::Update() {
+    wt::World& world = gameObject().world();
     if (heldFrames_ > 0) {
-        if (--heldFrames_ == 0)
-            wt::InputSystem::Of(gameObject().world()).state.SetGamepadButton(wt::GamepadButton::South, false);
+        if (--heldFrames_ == 0) wt::InputSystem::Of(world).state.SetGamepadButton(wt::GamepadButton::South, false);
         return;
     }
-    switch (step_) {
-        case Step::Consent: return AnswerConsent();
-        case Step::Menu: return WaitForMenu();
-        case Step::Done: return;
+    if (finger_.Busy(world)) return;
+    // A full-screen ad takes every tap until it closes.
+    if (wt::AdScreen::Instance().Covering()) return;
+    if (restFrames_ > 0) {
+        --restFrames_;
+        return;
     }
+    const Step before = step_;
+    switch (step_) {
+        case Step::Consent: AnswerConsent(); break;
+        case Step::Menu: WaitForMenu(Step::DailyReward); break;
+        case Step::DailyReward: ClaimDailyReward(); break;
+        case Step::Theme: PickTheme(); break;
+        case Step::Washers: ChooseWasher(); break;
+        case Step::Cars: ChooseCar(); break;
+        case Step::Town: EnterTown(); break;
+        case Step::Job: PlayJob(); break;
+        case Step::JobEnd: LeaveJob(); break;
+        case Step::Home: WaitForMenu(Step::Quit); break;
+        case Step::Quit: QuitFromMenu(); break;
+        case Step::Done: break;
+    }
+    stepFrames_ = step_ == before ? stepFrames_ + 1 : 0;
 }
 
 // The question waits for an answer with time standing still; on a later
@@ -52,11 +136,113 @@ void GameBot::AnswerConsent() {
     if (!loading || loading->HandedOver()) step_ = Step::Menu;
 }
 
-void GameBot::WaitForMenu() {
+void GameBot::WaitForMenu(Step next) {
     wt::World& world = gameObject().world();
-    const bool loadingShown = LoadingUI::instance && LoadingUI::instance->container &&
-                              LoadingUI::instance->container->activeInHierarchy();
-    if (world.activeScene().name == "Menu" && !loadingShown) step_ = Step::Done;
+    const bool loadingShown = LoadingUI::instance && Shown(LoadingUI::instance->container);
+    if (world.activeScene().name != "Menu" || loadingShown || !UIManager::instance) return;
+    if (startCoins_ < 0) startCoins_ = Balance();
+    step_ = next;
+}
+
+// On a day with a reward due the calendar opens by itself: claim, then
+// collect from the popup; the window closes once its coins have flown.
+void GameBot::ClaimDailyReward() {
+    DailyRewardsInterface* window = DailyWindow();
+    if (window && Shown(window->panelReward)) {
+        Tap(window->buttonCloseReward.get());
+        return;
+    }
+    if (window && Shown(window->panel)) {
+        Tap(window->buttonClaim.get());
+        return;
+    }
+    const int earned = Balance() - startCoins_;
+    if (earned > 0) dailyReward_ = "daily reward claimed (+" + std::to_string(earned) + " coins)";
+    if (earned > 0 || stepFrames_ >= kDailyWindowFrames) step_ = Step::Theme;
+}
+
+void GameBot::PickTheme() {
+    UIManager* menus = UIManager::instance.get();
+    if (!menus) return;
+    if (Shown(menus->inventoryPanel)) {
+        step_ = Step::Washers;
+        return;
+    }
+    if (!menus->mainmenuPanel || !menus->mainmenuPanel->themesContainer) return;
+    for (ThemeUI* theme : menus->mainmenuPanel->themesContainer->GetComponentsInChildren<ThemeUI>())
+        if (theme->themeNo == kTheme && !theme->comingSoon) Tap(theme->button.get());
+}
+
+void GameBot::ChooseWasher() {
+    const InventoryUI* inventory = UIManager::instance ? UIManager::instance->inventoryPanel.get() : nullptr;
+    if (!inventory || inventory->currentPreviewingWeapon < 0) return;
+    if (washers_.Step(gameObject().world(), finger_, *inventory,
+                      {inventory->button_NextWeapon.get(), inventory->button_PreviousWeapon.get()}))
+        step_ = Step::Cars;
+    restFrames_ = kTapGapFrames;
+}
+
+// The washer's select button brings up the cars.
+void GameBot::ChooseCar() {
+    const InventoryUI* inventory = UIManager::instance ? UIManager::instance->inventoryPanel.get() : nullptr;
+    if (!inventory || inventory->currentPreviewingVehicle < 0) return;
+    if (cars_.Step(gameObject().world(), finger_, *inventory,
+                   {inventory->button_NextVehicle.get(), inventory->button_PreviousVehicle.get()}))
+        step_ = Step::Town;
+    restFrames_ = kTapGapFrames;
+}
+
+// The town of the chosen theme, loaded afresh for each job; the last job's
+// mission bot goes with the town it played in.
+void GameBot::EnterTown() {
+    wt::World& world = gameObject().world();
+    if (job_) return;
+    if (world.activeScene().name != "GamePlay Theme " + std::to_string(kTheme)) return;
+    job_ = MissionBot::Attach(world);
+    if (!job_) return;
+    jobStartCoins_ = Balance();
+    jobStartTime_ = world.time().time;
+    step_ = Step::Job;
+}
+
+void GameBot::PlayJob() {
+    if (!job_ || !job_->Finished()) return;
+    jobSummary_ = job_->Summary();
+    step_ = Step::JobEnd;
+}
+
+// The level complete screen pays as it opens; Next plays the town's next
+// job, Home ends the run after the last one. A tap lost under an ad is tapped again.
+void GameBot::LeaveJob() {
+    ControllerManager* controller = ControllerManager::instance.get();
+    const LevelCompleteUI* complete = controller ? controller->Ui().dialogues.completePanel.get() : nullptr;
+    const bool last = jobsDone_ + 1 == jobs_;
+    const bool loading = LoadingUI::instance && Shown(LoadingUI::instance->container);
+    if (!jobLine_.empty() && (loading || !complete || !complete->gameObject().activeInHierarchy())) {
+        jobLines_.push_back(jobLine_);
+        jobLine_.clear();
+        ++jobsDone_;
+        step_ = last ? Step::Home : Step::Town;
+        return;
+    }
+    if (!complete || !OnScreen(complete->button_Next.get()) || !OnScreen(complete->button_Home.get())) return;
+    char line[96];
+    std::snprintf(line, sizeof line, ", +%d coins, %.1f s of game time", Balance() - jobStartCoins_,
+                  gameObject().world().time().time - jobStartTime_);
+    jobLine_ = "job " + std::to_string(jobsDone_ + 1) + " of " + std::to_string(jobs_) + ": " + jobSummary_ + line;
+    Tap((last ? complete->button_Home : complete->button_Next).get());
+}
+
+// The header's exit button asks; yes quits.
+void GameBot::QuitFromMenu() {
+    UIManager* menus = UIManager::instance.get();
+    if (!menus) return;
+    const ExitPanelUI* exit = menus->dialogues.exitPanel.get();
+    if (exit && Shown(menus->dialogues.exitPanel)) {
+        if (finger_.Tap(gameObject().world(), exit->button_Yes.get())) step_ = Step::Done;
+    } else if (menus->header) {
+        Tap(menus->header->button_Exit.get());
+    }
 }
 
 }  // namespace washtown
