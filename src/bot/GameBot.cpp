@@ -1,5 +1,6 @@
 #include "bot/GameBot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ads/Loading.h"
@@ -62,9 +63,9 @@ int GameBot::Balance() const {
 
 std::string GameBot::Summary() const {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    char head[160];
-    std::snprintf(head, sizeof head, "%d of %d jobs, %d coins, %.1f s of game time, %.1f s of wall time; ", jobsDone_,
-                  jobs_, Balance(), gameObject().world().time().time, wall);
+    char head[192];
+    std::snprintf(head, sizeof head, "%d of %d jobs, %d coins (%d in the menu at first), %.1f s of game time, %.1f s of wall time; ",
+                  jobsDone_, jobs_, Balance(), std::max(startCoins_, 0), gameObject().world().time().time, wall);
     std::string summary = head;
     summary += consentAccepted_ ? "consent accepted" : "consent not asked";
     if (step_ <= Step::Menu) return summary + ", menu not reached";
