@@ -30,6 +30,7 @@ constexpr int kHeadlessDemoFrames = 600;
 constexpr int kScreenshotFrames = 60;
 constexpr int kAutoplayFrameLimit = 60 * 60 * 10;  // ten minutes of game time: a stuck bot still ends
 constexpr int kWholeGameMenuFrames = 60 * 60 * 5;  // the whole game's menus and loads, besides ten minutes a job
+constexpr int kTownAutoplayJobs = 2;  // the second job starts from the level complete screen's Next
 constexpr int kExitBadArguments = 2;
 constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
 
@@ -73,7 +74,7 @@ struct Autoplay {
     static Autoplay Attach(wt::World& world, int jobs) {
         Autoplay bot;
         bot.game = washtown::GameBot::Attach(world, jobs);
-        if (!bot.game) bot.job = washtown::MissionBot::Attach(world);
+        if (!bot.game) bot.job = washtown::MissionBot::Attach(world, kTownAutoplayJobs);
         if (!bot.game && !bot.job) bot.drive = washtown::DriveBot::Attach(world);
         if (!bot.game && !bot.job && !bot.drive) bot.wash = washtown::WashBot::Attach(world);
         return bot;
@@ -93,8 +94,8 @@ struct Autoplay {
             std::printf("autoplay: %s %d frames: %s\n", done ? "whole game played in" : "whole game NOT played in", frames,
                         game->Summary().c_str());
         } else if (job) {
-            std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n", done ? "job done after" : "job NOT done after",
-                        world.time().time, frames, job->Summary().c_str());
+            std::printf("autoplay: %d of %d jobs done after %.2f s of game time, %d frames, %s\n", job->JobsCompleted(),
+                        job->jobs, world.time().time, frames, job->Summary().c_str());
         } else if (drive) {
             std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n",
                         done ? "arrived and got out after" : "NOT arrived after", world.time().time, frames,

@@ -5,12 +5,11 @@
 
 #include "ads/Loading.h"
 #include "bot/MissionBot.h"
-#include "data/VirtualCurrency.h"
-#include "gameplay/ControllerManager.h"
+#include "data/PlayerPrefKeys.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/services/AdScreen.h"
-#include "ui/level/LevelCompleteUI.h"
 #include "ui/menus/DailyRewardsInterface.h"
 #include "ui/menus/ExitPanelUI.h"
 #include "ui/menus/HeaderUI.h"
@@ -57,15 +56,14 @@ void GameBot::Awake() { gameObject().world().DontDestroyOnLoad(gameObject()); }
 
 bool GameBot::Finished() const { return step_ == Step::Done && gameObject().world().quitRequested(); }
 
-int GameBot::Balance() const {
-    return VirtualCurrency::instance ? VirtualCurrency::instance->GetCurrency(Enums::CurrencyType::Coin) : 0;
-}
+// The stored balance, which every coin keeper reads and writes: there is none while a scene loads.
+int GameBot::Balance() const { return wt::PrefsStore::GetInt(PlayerPrefKeys::Coin, 0); }
 
 std::string GameBot::Summary() const {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     char head[192];
     std::snprintf(head, sizeof head, "%d of %d jobs, %d coins (%d in the menu at first), %.1f s of game time, %.1f s of wall time; ",
-                  jobsDone_, jobs_, Balance(), std::max(startCoins_, 0), gameObject().world().time().time, wall);
+                  JobsCompleted(), jobs_, Balance(), std::max(startCoins_, 0), gameObject().world().time().time, wall);
     std::string summary = head;
     summary += consentAccepted_ ? "consent accepted" : "consent not asked";
     if (step_ <= Step::Menu) return summary + ", menu not reached";
@@ -77,8 +75,8 @@ std::string GameBot::Summary() const {
     summary += bought.empty() ? ", nothing affordable in the garage" : ", bought " + Joined(bought);
     if (step_ <= Step::Cars) return summary + ", no washer and car chosen";
     summary += ", played with " + washers_.chosen() + " and " + cars_.chosen();
-    if (step_ == Step::Town) return summary + ", job " + std::to_string(jobsDone_ + 1) + " not taken";
-    if (step_ == Step::Job && job_) return summary + ", job " + std::to_string(jobsDone_ + 1) + ": " + job_->Summary();
+    if (step_ == Step::Town) return summary + ", the town not reached";
+    if (step_ == Step::Jobs && missionBot_) return summary + ", jobs: " + missionBot_->Summary();
     if (step_ <= Step::Home) return summary + ", not home";
     return summary + (Finished() ? ", home and quit" : ", home, not quit");
 }
@@ -115,8 +113,7 @@ void GameBot::Update() {
         case Step::Washers: ChooseWasher(); break;
         case Step::Cars: ChooseCar(); break;
         case Step::Town: EnterTown(); break;
-        case Step::Job: PlayJob(); break;
-        case Step::JobEnd: LeaveJob(); break;
+        case Step::Jobs: FollowJobs(); break;
         case Step::Home: WaitForMenu(Step::Quit); break;
         case Step::Quit: QuitFromMenu(); break;
         case Step::Done: break;
@@ -178,7 +175,7 @@ void GameBot::ChooseWasher() {
     const InventoryUI* inventory = UIManager::instance ? UIManager::instance->inventoryPanel.get() : nullptr;
     if (!inventory || inventory->currentPreviewingWeapon < 0) return;
     if (washers_.Step(gameObject().world(), finger_, *inventory,
-                      {inventory->button_NextWeapon.get(), inventory->button_PreviousWeapon.get()}))
+                      {inventory->button_NextWeapon.get(), inventory->button_PreviousWeapon.get()}, Balance()))
         step_ = Step::Cars;
     restFrames_ = kTapGapFrames;
 }
@@ -188,51 +185,40 @@ void GameBot::ChooseCar() {
     const InventoryUI* inventory = UIManager::instance ? UIManager::instance->inventoryPanel.get() : nullptr;
     if (!inventory || inventory->currentPreviewingVehicle < 0) return;
     if (cars_.Step(gameObject().world(), finger_, *inventory,
-                   {inventory->button_NextVehicle.get(), inventory->button_PreviousVehicle.get()}))
+                   {inventory->button_NextVehicle.get(), inventory->button_PreviousVehicle.get()}, Balance()))
         step_ = Step::Town;
     restFrames_ = kTapGapFrames;
 }
 
-// The town of the chosen theme, loaded afresh for each job; the last job's
-// mission bot goes with the town it played in.
+// The mission bot plays the town's jobs, Next between them and Home after the last.
 void GameBot::EnterTown() {
     wt::World& world = gameObject().world();
-    if (job_) return;
     if (world.activeScene().name != "GamePlay Theme " + std::to_string(kTheme)) return;
-    job_ = MissionBot::Attach(world);
-    if (!job_) return;
-    jobStartCoins_ = Balance();
-    jobStartTime_ = world.time().time;
-    step_ = Step::Job;
+    missionBot_ = MissionBot::Attach(world, jobs_);
+    if (!missionBot_) return;
+    missionBot_->homeAfterLastJob = true;
+    step_ = Step::Jobs;
 }
 
-void GameBot::PlayJob() {
-    if (!job_ || !job_->Finished()) return;
-    jobSummary_ = job_->Summary();
-    step_ = Step::JobEnd;
-}
-
-// The level complete screen pays as it opens; Next plays the town's next
-// job, Home ends the run after the last one. A tap lost under an ad is tapped again.
-void GameBot::LeaveJob() {
-    ControllerManager* controller = ControllerManager::instance.get();
-    const LevelCompleteUI* complete = controller ? controller->Ui().dialogues.completePanel.get() : nullptr;
-    const bool last = jobsDone_ + 1 == jobs_;
-    const bool loading = LoadingUI::instance && Shown(LoadingUI::instance->container);
-    if (!jobLine_.empty() && (loading || !complete || !complete->gameObject().activeInHierarchy())) {
-        jobLines_.push_back(jobLine_);
-        jobLine_.clear();
-        ++jobsDone_;
-        step_ = last ? Step::Home : Step::Town;
-        return;
+// A job's line is final once the next job is taken or the last one is over: DOUBLE IT! pays late.
+void GameBot::FollowJobs() {
+    if (!missionBot_) return;
+    const std::vector<MissionBot::JobReport>& reports = missionBot_->Reports();
+    const double now = gameObject().world().time().time;
+    while (jobStarts_.size() < reports.size()) jobStarts_.push_back(now);
+    const bool over = missionBot_->Finished();
+    while (jobLines_.size() < reports.size() && (over || jobLines_.size() + 1 < reports.size())) {
+        const std::size_t job = jobLines_.size();
+        const double end = job + 1 < jobStarts_.size() ? jobStarts_[job + 1] : now;
+        char time[48];
+        std::snprintf(time, sizeof time, ", %.1f s of game time", end - jobStarts_[job]);
+        jobLines_.push_back("job " + std::to_string(job + 1) + " of " + std::to_string(jobs_) + ": " +
+                            reports[job].Line() + time);
     }
-    if (!complete || !OnScreen(complete->button_Next.get()) || !OnScreen(complete->button_Home.get())) return;
-    char line[96];
-    std::snprintf(line, sizeof line, ", +%d coins, %.1f s of game time", Balance() - jobStartCoins_,
-                  gameObject().world().time().time - jobStartTime_);
-    jobLine_ = "job " + std::to_string(jobsDone_ + 1) + " of " + std::to_string(jobs_) + ": " + jobSummary_ + line;
-    Tap((last ? complete->button_Home : complete->button_Next).get());
+    if (over) step_ = JobsCompleted() == jobs_ ? Step::Home : Step::Jobs;
 }
+
+int GameBot::JobsCompleted() const { return missionBot_ ? missionBot_->JobsCompleted() : 0; }
 
 // The header's exit button asks; yes quits.
 void GameBot::QuitFromMenu() {

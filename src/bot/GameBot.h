@@ -14,12 +14,12 @@ class MissionBot;
 // Plays the whole game from the start-up scene as a player would: answers
 // the consent question with the confirm button, claims the daily reward,
 // picks theme 1, buys in the garage what the coins cover and plays with the
-// best washer and car owned, hands the town's jobs to the mission bot one
-// after another, then goes home to the menu and quits. It taps the game's
-// own buttons and lives across scene loads.
+// best washer and car owned, hands the town to the mission bot for its jobs
+// (which goes home after the last), then quits from the menu. It taps the
+// game's own buttons and lives across scene loads.
 class GameBot : public wt::Component {
 public:
-    enum class Step { Consent, Menu, DailyReward, Theme, Washers, Cars, Town, Job, JobEnd, Home, Quit, Done };
+    enum class Step { Consent, Menu, DailyReward, Theme, Washers, Cars, Town, Jobs, Home, Quit, Done };
 
     static constexpr int kTheme = 1;
 
@@ -29,7 +29,7 @@ public:
     Step step() const { return step_; }
     // Exit tapped and the game quitting.
     bool Finished() const;
-    // One line a job played: "job 1 of 3: 'Wash Maria's hatchback' complete: ..., +120 coins".
+    // One line a job played: "job 1 of 3: 'Wash Maria's hatchback' complete: ..., paid 240 coins (doubled), 91.2 s".
     const std::vector<std::string>& JobLines() const { return jobLines_; }
     // What the run did: jobs, coins, game and wall time, and each menu step.
     std::string Summary() const;
@@ -46,8 +46,8 @@ private:
     void ChooseWasher();
     void ChooseCar();
     void EnterTown();
-    void PlayJob();
-    void LeaveJob();
+    void FollowJobs();
+    int JobsCompleted() const;
     void QuitFromMenu();
     void PressConfirm();
     int Balance() const;
@@ -64,13 +64,9 @@ private:
     bool consentAccepted_ = false;
     std::string dailyReward_ = "no daily reward due";
     int startCoins_ = -1;
-    int jobStartCoins_ = 0;
-    double jobStartTime_ = 0.0;
-    wt::Ref<MissionBot> job_;
-    std::string jobSummary_;
-    std::string jobLine_;  // the played job's line, kept once its screen was left
+    wt::Ref<MissionBot> missionBot_;
+    std::vector<double> jobStarts_;  // game time at which each job was taken
     std::vector<std::string> jobLines_;
-    int jobsDone_ = 0;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "data/VirtualCurrency.h"
 #include "platform/ui/Text.h"
 #include "ui/menus/InventoryUI.h"
 
@@ -12,12 +11,11 @@ namespace {
 std::string Shown(const wt::Ref<wt::Text>& text) { return text ? text->text : std::string(); }
 
 // The price as the item card shows it; a card without one is never bought.
-bool Affordable(const InventoryUI& inventory) {
+bool Affordable(const InventoryUI& inventory, int balance) {
     const std::string price = Shown(inventory.text_ModelInfoPrice);
     int coins = 0;
     const auto [end, error] = std::from_chars(price.data(), price.data() + price.size(), coins);
     if (error != std::errc() || end != price.data() + price.size()) return false;
-    const int balance = VirtualCurrency::instance ? VirtualCurrency::instance->GetCurrency(Enums::CurrencyType::Coin) : 0;
     return coins <= balance;
 }
 
@@ -30,14 +28,15 @@ void GameBotShelf::NoteWhatTheLastBuyDid(const InventoryUI& inventory) {
     buying_.clear();
 }
 
-bool GameBotShelf::Step(wt::World& world, GameBotFinger& finger, const InventoryUI& inventory, Arrows arrows) {
+bool GameBotShelf::Step(wt::World& world, GameBotFinger& finger, const InventoryUI& inventory, Arrows arrows,
+                        int balance) {
     NoteWhatTheLastBuyDid(inventory);
     switch (pass_) {
         case Pass::ToFirst:
             if (!finger.Tap(world, arrows.previous)) pass_ = Pass::Buying;
             return false;
         case Pass::Buying:
-            if (OnScreen(inventory.button_Buy.get()) && Affordable(inventory)) {
+            if (OnScreen(inventory.button_Buy.get()) && Affordable(inventory, balance)) {
                 buying_ = Shown(inventory.text_ModelInfoName);
                 finger.Tap(world, inventory.button_Buy.get());
             } else if (!finger.Tap(world, arrows.next)) {

@@ -20,7 +20,7 @@ public:
     };
 
     // One tap at most; true once the select button was tapped.
-    bool Step(wt::World& world, GameBotFinger& finger, const InventoryUI& inventory, Arrows arrows);
+    bool Step(wt::World& world, GameBotFinger& finger, const InventoryUI& inventory, Arrows arrows, int balance);
 
     const std::vector<std::string>& bought() const { return bought_; }
     const std::string& chosen() const { return chosen_; }

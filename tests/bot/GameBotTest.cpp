@@ -17,6 +17,8 @@ std::string Saved(const std::string& key, const std::string& dataDir) {
 // buttons: the consent question, the calendar's first day, the garage where
 // 450 coins cover the second washer but no car, the town's job and the exit
 // dialog. The next launch the same morning asks nothing and has nothing due.
+// What the shelf's rules buy rests on the catalog's prices: the second
+// washer at 300 coins, the second car at more than 150.
 TEST(GameBot, PlaysFromFirstLaunchThroughTheGarageToAJobAndHome) {
     const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "washtown-game-bot";
     std::filesystem::remove_all(data);
@@ -36,9 +38,12 @@ TEST(GameBot, PlaysFromFirstLaunchThroughTheGarageToAJobAndHome) {
     EXPECT_EQ(Saved("Level_1", dataDir), "1");
     EXPECT_EQ(Saved("LastReward", dataDir), "1");
 
-    const ExecutableRun second = RunExecutable("--headless --autoplay --jobs 1 --clock 2026-12-24T10:00:00" + dataDir);
-    EXPECT_EQ(second.exitCode, 0) << second.output;
-    for (const char* step : {"consent not asked", "no daily reward due", "played with Jet Stream and Dash Hatch"})
+    // Cut short in the town: it says so and fails, after the menus asked nothing.
+    const ExecutableRun second =
+        RunExecutable("--headless --autoplay --jobs 1 --frames 3000 --clock 2026-12-24T10:00:00" + dataDir);
+    EXPECT_EQ(second.exitCode, 1) << second.output;
+    for (const char* step : {"whole game NOT played in 3000 frames: 0 of 1 jobs", "consent not asked",
+                             "no daily reward due", "nothing affordable", "played with Jet Stream and Dash Hatch"})
         EXPECT_NE(second.output.find(step), std::string::npos) << step << "\n" << second.output;
     std::filesystem::remove_all(data);
 }
