@@ -286,4 +286,10 @@ WORKER = Recipe("PersonWorker", "skin_mid", "shirt_green", "khaki", "hair_dark",
 ELDER = Recipe("PersonElder", "skin_light", "shirt_white", "trim", "chrome", height=0.96, build=1.15, hair_style="bald")
 YOUTH = Recipe("PersonYouth", "skin_dark", "purple", "denim", "hair_blond", height=0.95, build=0.9, hair_style="long")
 
-ALL = [CASUAL, WORKER, ELDER, YOUTH]
+# The suburb's neighbours.
+GARDENER = Recipe("PersonGardener", "skin_mid", "shirt_green", "khaki", "shirt_white", height=0.97, build=1.1,
+                  hair_style="bald", cap="leaf_dark")
+PARENT = Recipe("PersonParent", "skin_light", "teal", "trim", "wood_dark", hair_style="long")
+TEEN = Recipe("PersonTeen", "skin_mid", "orange", "denim", "hair_dark", height=0.92, build=0.88, cap="blue")
+
+ALL = [CASUAL, WORKER, ELDER, YOUTH, GARDENER, PARENT, TEEN]
