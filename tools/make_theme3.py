@@ -54,6 +54,7 @@ HOUSES = [
     ("HouseTall", 72, 47, 0, "hedge", "patio"),
     # Hill Road
     ("HouseSmall", -30, 142, 180, "fence", "patio shed"), ("HouseTall", 30, 142, 180, "hedge", "garage patio"),
+    ("HouseBrick", -20, 103, 0, "hedge", "patio shed"), ("HouseSmall", 20, 104, 0, "fence", "garage patio"),
 ]
 CRESCENT_HOUSES = [  # round the outside of the crescent, looking in: angle from its centre, model, front
     (215, "HouseSmall", "fence"), (245, "HouseBrick", "hedge"), (275, "HouseTall", "fence"), (305, "HouseSmall", "hedge"),
@@ -65,12 +66,14 @@ SETBACK = 9  # from a house's front to the pavement
 LOT_LEFT = -7.5  # the lot's side boundaries, from the house's centre line
 HOME = ("HouseBrick", -8, -33)  # the house the player sets out from, at the top of its own drive
 
-TREES = [(-96, 40), (-64, 30), (-20, 36), (12, 34), (36, 66), (-36, 66), (10, 104), (-12, 106), (96, -34), (-96, -36),
+TREES = [(-96, 40), (-64, 30), (-20, 36), (12, 34), (36, 66), (-36, 66), (0, 90), (-8, 70), (6, 56), (96, -34), (-96, -36),
          (-56, -34), (40, -36), (112, 40), (112, 88), (62, 118), (-62, 130), (8, 150), (-44, 150), (86, 100), (-100, 100),
          (-92, 62), (-69, 70), (-66, 44), (-62, 82)]
 LAMPS = [(-70, 6.5, 0), (-25, 6.5, 0), (25, 6.5, 0), (70, 6.5, 0), (-43.5, 40, 270), (-43.5, 90, 270), (43.5, 40, 90),
          (43.5, 90, 90), (-25, 117.5, 0), (25, 117.5, 0), (72, 69.5, 180), (-56.5, 110, 90)]
-PARKED = [("Sedan", -8, 8.4, 90), ("Hatchback", 60, 14, 0), ("Van", -36, 115.6, 90), ("SportsCar", 88, 30, 270)]
+PARKED = [  # cars on their owners' driveways: model, and the lot's house and frame
+    ("Sedan", "HouseSmall", (-20, 20, 180)), ("Hatchback", "HouseTall", (62, -22, 0)), ("Van", "HouseSmall", (-30, 142, 180)),
+    ("SportsCar", "HouseBrick", (-30, 84, 270)), ("Hatchback", "HouseSmall", (72, 80, 180))]
 
 LIGHTING = {"sky": [0.38, 0.52, 0.82], "horizon": [1.0, 0.78, 0.55], "ambient": [0.52, 0.46, 0.44],
             "fog": ([0.96, 0.8, 0.64], 110, 400), "sun": ([24, 110, 0], 1.2, [1.0, 0.8, 0.58])}  # low in the west
@@ -141,21 +144,25 @@ def bends(scenery):
     return pieces
 
 
+def driveway_x(model):
+    return HOUSE_SIZE[model][0] / 2 + 1.8
+
+
 def lot(scenery, model, x, z, facing, front, extras):
     """A house on its lot, laid out in the lot's own frame: the house's front toward +z."""
     at = (x, z, facing)
     w, d = HOUSE_SIZE[model]
     edge = d / 2 + SETBACK - 1.5  # the front boundary, just inside the pavement
-    drive_x = w / 2 + 1.8
+    drive_x = driveway_x(model)
     right = drive_x + 2.9
-    scenery.model(model, at, (0, 0), 180)  # the house models look down -z
+    scenery.model(model, at, (0, 0))
     scenery.block("Driveway", "Pavement", at, (drive_x, 0.02, (edge + d / 2) / 2 - 1), (3.2, 0.04, edge - d / 2 + 3))
     scenery.block("Path", "Gravel", at, (0, 0.02, (edge + d / 2) / 2), (1.2, 0.04, edge - d / 2))
     scenery.model("Mailbox", at, (1.4, edge))
     if "patio" in extras:
         scenery.block("Patio", "Tiles", at, (0, 0.03, -d / 2 - 2), (min(w, 6), 0.06, 3.6))
     if "garage" in extras:
-        scenery.model("Garage", at, (drive_x, 0), 180)
+        scenery.model("Garage", at, (drive_x, 0))
     if "shed" in extras:
         scenery.model("Shed", at, (LOT_LEFT + 2.4, -d / 2 - 4.5), 90)
     # The front boundary from the lot's left corner to the path, and from the path to the driveway.
@@ -205,7 +212,7 @@ def town_scenery():
         lot(scenery, model, round(cx + CRESCENT_LOT_RADIUS * math.sin(a), 3), round(cz + CRESCENT_LOT_RADIUS * math.cos(a), 3),
             (angle + 180) % 360, front, "patio")
     model, x, z = HOME
-    scenery.model(model, (x, z, 0), (0, 0), 180)
+    scenery.model(model, (x, z, 0), (0, 0))
     church(scenery, (0, 150, 180))
     green(scenery)
     return scenery, roads_bent
@@ -322,7 +329,7 @@ def town():
         "buildings": scenery.buildings,
         "trees": [("models/TreeRound.glb" if i % 2 == 0 else "models/TreeTall.glb", x, z) for i, (x, z) in enumerate(TREES)],
         "lamps": LAMPS,
-        "parked": [(f"models/{m}.glb", x, z, yaw) for m, x, z, yaw in PARKED],
+        "parked": [(f"models/{m}.glb", *flat(at, (driveway_x(house), 6.2)), at[2]) for m, house, at in PARKED],
         "intro": {"camera": ((-92, 56, -48), (33, 40, 0)), "title": "MEADOWBROOK",
                   "subtitle": "Gardens, fences and patios  -  the neighbours are waiting"},
         "opening": {"camera": ((-9, 2.6, -19), (8, 30, 0)), "walker": "models/PersonElder.glb",
