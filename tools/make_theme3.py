@@ -38,6 +38,7 @@ PAVEMENTS = [
 
 # --- the houses: each on a lot that looks at its street ---
 # model, x, z, facing (degrees: 0 = the front looks north), front boundary (fence, hedge or none), what else it has
+# ("open": no hedges down the sides, so a job's wall or fence can be washed from behind)
 HOUSES = [
     # Orchard Avenue
     ("HouseSmall", -20, 20, 180, "fence", "garage patio"), ("HouseTall", 20, 22, 180, "hedge", "patio shed"),
@@ -45,12 +46,12 @@ HOUSES = [
     ("HouseSmall", -40, -21, 0, "hedge", "garage patio"), ("HouseBrick", -22, -23, 0, "hedge", "patio"),
     ("HouseSmall", 24, -21, 0, "fence", "patio"), ("HouseTall", 62, -22, 0, "hedge", "garage patio"),
     # Church Lane and School Road
-    ("HouseSmall", -30, 48, 270, "none", "patio shed"), ("HouseBrick", -30, 84, 270, "hedge", "garage patio"),
+    ("HouseSmall", -30, 48, 270, "none", "patio shed open"), ("HouseBrick", -30, 84, 270, "hedge", "garage patio"),
     ("HouseTall", 30, 44, 90, "hedge", "patio"), ("HouseSmall", 30, 86, 90, "fence", "garage patio shed"),
     ("HouseSmall", 70, 104, 270, "fence", "patio"),
     # Bramble Close, round its turning circle
     ("HouseSmall", 72, 80, 180, "fence", "garage patio"), ("HouseTall", 96, 84, 180, "hedge", "shed"),
-    ("HouseBrick", 115, 64, 270, "none", "garage patio"), ("HouseSmall", 96, 44, 0, "fence", "patio shed"),
+    ("HouseBrick", 115, 64, 270, "none", "garage patio open"), ("HouseSmall", 96, 44, 0, "fence", "patio shed"),
     ("HouseTall", 72, 47, 0, "hedge", "patio"),
     # Hill Road
     ("HouseSmall", -30, 142, 180, "fence", "patio shed"), ("HouseTall", 30, 142, 180, "hedge", "garage patio"),
@@ -172,7 +173,7 @@ def lot(scenery, model, x, z, facing, front, extras):
             n = int((b - a) // piece[1])
             for i in range(n):
                 scenery.model(piece[0], at, ((a + b) / 2 + (i - (n - 1) / 2) * piece[1], edge))
-    for side in (LOT_LEFT, right):  # hedges between the gardens, from the front corner to the back
+    for side in () if "open" in extras else (LOT_LEFT, right):  # hedges between the gardens, front corner to back
         scenery.block("Side hedge", "Hedge", at, (side, 0.45, (edge - d / 2 - 5.8) / 2), (0.6, 0.9, edge + d / 2 + 4.2))
 
 
