@@ -83,7 +83,7 @@ struct Autoplay {
     bool finished() const {
         if (game) return game->Finished();
         if (job) return job->Finished();
-        return drive ? drive->Finished() : wash && wash->MissionCompleted();
+        return drive ? drive->Finished() : wash && (wash->MissionCompleted() || wash->GaveUp());
     }
 
     // One line for scripts and CI; exit 0 only when the job was finished.
@@ -130,6 +130,8 @@ int RunGame(const washtown::Options& options) {
     wt::World world;
     if (!wt::AddPlatformSystems(world, window.get())) return kExitNoWindow;
     world.GetSystem<wt::Renderer>()->OverrideQuality(options.quality);
+    // The picture is the same however many frames before it were drawn.
+    world.GetSystem<wt::Renderer>()->DrawOnlyScreenshots(wantsPicture);
     // Nobody is there to close a full-screen ad in a headless run.
     wt::AdScreen::Instance().SetUnattended(!windowed);
     if (!OpenScene(world, options.scene)) return kExitBadArguments;
