@@ -16,6 +16,8 @@ Town table (a dict; keys marked * are required):
   buildings   [(model, x, z, yaw)]; trees [(model, x, z)]; lamps [(x, z, yaw)]
   parked      [(model, x, z, yaw)]: parked vehicles; props [(model, x, z, yaw)]
               every model gets a box collider measured from the model
+  extras      a function (doc, environment) that adds the town's own scenery,
+              built from pieces (a crane, a lighthouse, birds wheeling overhead)
   intro*      {"camera": ((x, y, z), euler), "title", "subtitle"}: the view while the
               controller scene loads
   opening*    {"camera": ((x, y, z), euler), "walker": model, "route": [(x, z)],
@@ -208,6 +210,8 @@ def write_town(scene_name, town):
     services(doc)
     environment = doc.add({"name": "Environment", "active": False})
     place(doc, environment, town)
+    if town.get("extras"):
+        town["extras"](doc, environment)
     navigator = doc.add({"name": "[Navigator]", "active": False, "components": [
         {"type": "RoadNavigator"}, {"type": "RouteGuide", "fields": {"marker": "prefabs/RouteMarker.json"}}]})
     doc.objects[navigator - 1]["components"][1]["fields"]["navigator"] = {"ref": navigator}
@@ -369,7 +373,8 @@ def washable_components(tools, self_id, surf, collider):
     return [{"type": "MeshRenderer", "fields": {"materials": [surf["material"]]}},
             {"type": "MaterialCloner"},
             {"type": "Paintable", "enabled": False},
-            {"type": "ChangeCounter", "fields": {"referenceTexture": surf["halfmud"] or surf["mud"], "downSample": 2,
+            # Counted from the full mud: a two-stage surface moves its counter to the half stage itself.
+            {"type": "ChangeCounter", "fields": {"referenceTexture": surf["mud"], "downSample": 2,
                                                  "interval": 0.1, "threshold": 0.01}},
             {"type": "ReachMask"},
             collider,
