@@ -118,8 +118,9 @@ wt::Routine LevelCompleteUI::C_Stats(int amount) {
     }
 }
 
+// Without a coin keeper nothing was paid, so there is no balance to show.
 void LevelCompleteUI::ShowBalance(int balance) const {
-    if (text_Balance) text_Balance->SetText(std::to_string(balance));
+    if (text_Balance && VirtualCurrency::instance) text_Balance->SetText(std::to_string(balance));
 }
 
 void LevelCompleteUI::PlaySound(const std::shared_ptr<wt::AudioClip>& clip) const {
