@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/FirebaseManager.h"
+#include "app/AutomationScript.h"
 #include "app/Options.h"
 #include "app/Subcommand.h"
 #include "bot/DriveBot.h"
@@ -29,6 +30,7 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kHeadlessDemoFrames = 600;
 constexpr int kScreenshotFrames = 60;
 constexpr int kAutoplayFrameLimit = 60 * 60 * 10;  // ten minutes of game time: a stuck bot still ends
+constexpr int kTownAutoplayJobs = 2;  // the second job starts from the level complete screen's Next
 constexpr int kExitBadArguments = 2;
 constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
 
@@ -72,7 +74,7 @@ struct Autoplay {
     static Autoplay Attach(wt::World& world) {
         Autoplay bot;
         bot.game = washtown::GameBot::Attach(world);
-        if (!bot.game) bot.job = washtown::MissionBot::Attach(world);
+        if (!bot.game) bot.job = washtown::MissionBot::Attach(world, kTownAutoplayJobs);
         if (!bot.game && !bot.job) bot.drive = washtown::DriveBot::Attach(world);
         if (!bot.game && !bot.job && !bot.drive) bot.wash = washtown::WashBot::Attach(world);
         return bot;
@@ -81,7 +83,7 @@ struct Autoplay {
     bool finished() const {
         if (game) return game->Finished();
         if (job) return job->Finished();
-        return drive ? drive->Finished() : wash && wash->MissionCompleted();
+        return drive ? drive->Finished() : wash && (wash->MissionCompleted() || wash->GaveUp());
     }
 
     // One line for scripts and CI; exit 0 only when the job was finished.
@@ -92,8 +94,8 @@ struct Autoplay {
                         done ? "in the menu after" : "NOT in the menu after", world.time().time, frames,
                         game->Summary().c_str());
         } else if (job) {
-            std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n", done ? "job done after" : "job NOT done after",
-                        world.time().time, frames, job->Summary().c_str());
+            std::printf("autoplay: %d of %d jobs done after %.2f s of game time, %d frames, %s\n", job->JobsCompleted(),
+                        job->jobs, world.time().time, frames, job->Summary().c_str());
         } else if (drive) {
             std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n",
                         done ? "arrived and got out after" : "NOT arrived after", world.time().time, frames,
@@ -116,6 +118,9 @@ int RunGame(const washtown::Options& options) {
         std::fprintf(stderr, "washtown: --screenshot needs a picture; drop --headless\n");
         return kExitBadArguments;
     }
+    std::unique_ptr<wt::CommandLines> scriptLines;
+    if (!options.automation.empty() && !(scriptLines = washtown::OpenAutomationScript(options.automation)))
+        return kExitBadArguments;
     if (windowed && !wt::HasDisplay()) wt::UseOffscreenVideo();
     std::unique_ptr<wt::Window> window;
     if (windowed) {
@@ -125,26 +130,37 @@ int RunGame(const washtown::Options& options) {
     wt::World world;
     if (!wt::AddPlatformSystems(world, window.get())) return kExitNoWindow;
     world.GetSystem<wt::Renderer>()->OverrideQuality(options.quality);
+    // The picture is the same however many frames before it were drawn.
+    world.GetSystem<wt::Renderer>()->DrawOnlyScreenshots(wantsPicture);
     // Nobody is there to close a full-screen ad in a headless run.
     wt::AdScreen::Instance().SetUnattended(!windowed);
     if (!OpenScene(world, options.scene)) return kExitBadArguments;
     const Autoplay bot = options.autoplay ? Autoplay::Attach(world) : Autoplay{};
     if (options.autoplay && !bot.attached()) return kExitBadArguments;
     const bool botRunsToEnd = bot.attached() && !windowed;
+    // A script runs until its last command is answered.
+    const std::unique_ptr<wt::AutomationDriver> script =
+        scriptLines ? washtown::StartAutomation(world, std::move(scriptLines)) : nullptr;
 
     int frames = options.frames.value_or(
-        windowed ? (wantsPicture ? kScreenshotFrames : -1) : (botRunsToEnd ? kAutoplayFrameLimit : kHeadlessDemoFrames));
+        windowed || script ? (wantsPicture ? kScreenshotFrames : -1)
+                           : (botRunsToEnd ? kAutoplayFrameLimit : kHeadlessDemoFrames));
     const bool fixedStep = !windowed || wantsPicture;
     FrameClock clock(fixedStep);
     int ran = 0;
-    while ((frames < 0 || ran < frames) && !world.quitRequested()) {
+    while ((frames < 0 || ran < frames) && !world.quitRequested() && !(script && script->finished())) {
         if (wantsPicture && ran == frames - 1) world.GetSystem<wt::Renderer>()->RequestScreenshot(options.screenshot);
-        // Fixed-step runs repeat exactly: service answers land on the same frame however fast frames go.
+        // Fixed-step runs repeat exactly: service answers and script lines land on
+        // the same frame however fast frames go.
         if (fixedStep) wt::ServiceWorker::WaitIdle();
+        if (fixedStep && script) script->WaitForWork();
+        if (script) script->BeforeFrame();
         world.Step(clock.Next());
+        if (script) script->AfterFrame();
         ++ran;
         if (botRunsToEnd && bot.finished()) break;
     }
+    if (script) return washtown::FinishAutomation(world, *script, ran);
     if (botRunsToEnd) return bot.Report(world, ran);
     world.NotifyApplicationQuit();
     std::printf("%s: %d frames, %.2f s of game time\n", windowed ? "window" : "headless", ran, world.time().time);
