@@ -411,6 +411,8 @@ def main():
                         light_film(DUST, 105, 0.32), 256),
         "plastic_green": (plastic((64, 170, 86), 106), grime(DUST, MUD, 107, 0.45, 0.66, drips=True, dots=0.2),
                           light_film(DUST, 108, 0.32), 256),
+        "metal_yellow": (car_paint((236, 178, 40), 109), grime(DUST, MUD, 110, 0.45, 0.66, dots=0.25),
+                         light_film(DUST, 111, 0.32), 256),
         "metal_blue": (car_paint((44, 104, 200), 112), grime(DUST, MUD, 113, 0.45, 0.66, dots=0.25),
                        light_film(DUST, 114, 0.32), 256),
         "rubber": (rubber, grime(CLAY, DUST, 115, 0.55, 0.7, dots=0.3), light_film(CLAY, 116, 0.36), 256),
@@ -455,6 +457,7 @@ MATERIALS = {
     "FencePaint": ("fence_paint", 0.3, 0.0),
     "PlasticRed": ("plastic_red", 0.7, 0.0),
     "PlasticGreen": ("plastic_green", 0.7, 0.0),
+    "MetalYellow": ("metal_yellow", 0.75, 0.3),
     "MetalBlue": ("metal_blue", 0.75, 0.3),
     "Rubber": ("rubber", 0.15, 0.0),
 }

@@ -155,8 +155,7 @@ def slide():
 
 
 def tower():
-    """Posts, the deck with its rails and the ladder behind: one painted frame,
-    not washed (a spray gets little onto a cage of thin rods under a roof)."""
+    """Posts, the deck with its rails and the ladder behind: one painted frame."""
     half = 0.5
     parts = [kit.rod_bmesh(0.045, (SLIDE_X + sx * half, sy * half, 0), (SLIDE_X + sx * half, sy * half, DECK + 0.85))
              for sx in (1, -1) for sy in (1, -1)]
@@ -175,6 +174,7 @@ def tower():
     obj = kit.object_from_bmesh("Tower", kit.merge(parts), kit.material("Frame yellow", "yellow", metallic=0.3,
                                                                          roughness=0.4))
     kit.bevel(obj, 0.01, 1)
+    washable(obj)
     kit.object_from_bmesh("Tower roof", roof, kit.material("Roof green", "plastic_green", roughness=0.4), obj,
                           smooth_angle=20)
     return obj
