@@ -52,6 +52,7 @@ std::string UsageText() {
            "                    (Showroom shows the renderer, Gallery the UI, WashSandbox a job)\n"
            "  --autoplay        a bot plays the scene's drive or washing job; with --headless it runs\n"
            "                    until the job is done and prints one summary line\n"
+           "  --jobs N          jobs the whole-game bot (--autoplay without --scene) plays (default 3)\n"
            "  --screenshot FILE after the last frame (see --frames) write it to FILE as a PNG\n"
            "  --automation FILE play the commands in FILE (- for standard input), one answer a line\n"
            "  --shadows Q       shadow quality off, low, medium or high (default: the scene's)\n"
@@ -82,6 +83,13 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.frames = frames;
+        } else if (flag == "--jobs") {
+            int jobs = 0;
+            if (!hasValue || !ParseNumber(arguments[++i], jobs) || jobs < 1) {
+                result.error = "--jobs needs a whole number of jobs, 1 or more";
+                return result;
+            }
+            options.jobs = jobs;
         } else if (flag == "--seed") {
             unsigned seed = 0;
             if (!hasValue || !ParseNumber(arguments[++i], seed)) {

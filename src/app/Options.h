@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     bool development = false;
     bool autoplay = false;  // a bot plays the scene's washing job
+    int jobs = 3;           // jobs the whole-game bot plays before it goes home
     std::optional<int> frames;
     std::optional<unsigned> seed;
     std::string dataDirectory;
