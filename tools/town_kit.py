@@ -8,6 +8,7 @@ Town table (a dict; keys marked * are required):
                "sun": (euler, intensity, rgb)}
   ground*     (material, (x, z), (size x, size z))
   roads*      [(x, z, size x, size z)]: the navigator drives on every one
+  bends       [(x, z, yaw, length, width)]: turned road pieces, unmarked (curves, round ends)
   marked      how many of the first roads get dashed centre lines (default all)
   pavements   [(x, z, size x, size z)], raised kerb-high
   markings    [(x, z, size x, size z)]: painted lines (parking bays, crossings)
@@ -264,6 +265,10 @@ def place(doc, environment, town):
     doc.add(ground)
     roads = town["roads"]
     road_network(doc, roads, town.get("marked", len(roads)), environment, clear_junctions=True)
+    for x, z, yaw, length, width in town.get("bends", []):
+        o = mesh("Road", "Box", "Asphalt", [x, -0.03, z], [width, 0.1, length], environment, rotation=[0, yaw, 0], shadows=False)
+        o["components"] += [{"type": "BoxCollider"}, {"type": "RoadSurface"}]
+        doc.add(o)
     for x, z, sx, sz in town.get("markings", []):
         doc.add(mesh("Marking", "Box", "RoadLine", [x, 0.025, z], [sx, 0.01, sz], environment, shadows=False))
     for x, z, sx, sz in town.get("pavements", []):
