@@ -73,7 +73,15 @@ WAREHOUSES = [  # centre x, z, size x, size z, height, wall material, roller doo
 ]
 HOUSES = [("HouseTall", -12, -24, 180), ("HouseBrick", 4, -25, 180), ("Shop", 20, -23, 180),
           ("HouseSmall", 34, -24, 180), ("HouseBrick", 50, -25, 180), ("Shop", 66, -23, 180),
-          ("HouseTall", 84, -24, 180), ("Garage", 30, 16, 180), ("HouseTall", -112, 68, 180)]
+          ("HouseTall", 84, -24, 180), ("Garage", 30, 16, 180), ("HouseTall", -112, 68, 180),
+          # The old town climbing away from the harbour.
+          ("HouseSmall", -14, -46, 0), ("HouseBrick", 2, -48, 0), ("HouseTall", 18, -47, 0), ("HouseSmall", 36, -46, 0),
+          ("Shop", 52, -46, 0), ("HouseBrick", 70, -48, 0), ("HouseSmall", 88, -46, 0),
+          ("HouseTall", -6, -70, 180), ("HouseSmall", 14, -68, 180), ("HouseBrick", 44, -70, 180), ("HouseTall", 66, -69, 180)]
+PROPS = [("BusStop", 12, -6.6, 0)]  # on the pavement
+GROUND_PROPS = [("Bench", 2, 74, 0), ("Bench", 40, 74, 0), ("Bench", -8, 74, 0), ("Bin", -15, 66, 0),
+         ("Bin", 30, 74, 0), ("ParkingSign", -62.6, -20, 90), ("Shed", 14, 30, 90), ("Hedge", -20, -36, 0),
+         ("Hedge", -16.8, -36, 0), ("Hedge", 26, -36, 0), ("Hedge", 60, -36, 0), ("Hedge", 63.2, -36, 0)]
 CONTAINER_STACKS = [  # x, z, yaw, models bottom to top
     (56, 66, 90, ["ContainerBlue", "Container", "ContainerGreen"]), (56, 69, 90, ["Container", "ContainerBlue"]),
     (64, 66, 90, ["ContainerGreen", "Container"]), (64, 69, 90, ["Container"]),
@@ -89,7 +97,8 @@ BOLLARDS = [(x, QUAY_EDGE - 0.8) for x in (-75, -60, -10, 2, 36, 48, 102, 112)] 
 CRATES = [(-36.5, 75.5, 0, 2), (-35.4, 75.6, 12, 1), (-21, 75.4, -8, 3), (-19.9, 75.6, 4, 1), (6, 76, 20, 2)]  # x, z, yaw, high
 LAMPS = [(-80, 6.5), (-50, 6.5), (-20, 6.5), (20, 6.5), (50, 6.5), (80, 6.5),
          (-80, 56.5), (-50, 56.5), (-10, 56.5), (30, 56.5), (60, 56.5), (90, 56.5)]
-TREES = [(-118, -10), (-120, 12), (116, -14), (118, 8), (-24, -40), (42, -40), (76, -40)]
+TREES = [(-118, -10), (-120, 12), (116, -14), (118, 8), (-24, -40), (42, -40), (76, -40), (-30, -58), (-4, -58),
+         (28, -58), (58, -58), (96, -60), (-48, -74), (30, -82), (80, -80), (104, -40), (-70, -60)]
 GULLS = [(10, 14, 110, 12, 20), (-60, 18, 100, 16, -14), (70, 22, 95, 10, 24), (-20, 12, 70, 8, -30)]  # x, y, z, radius, deg/s
 
 # --- the jobs ---
@@ -359,10 +368,11 @@ TOWN = {
     "blocks": [("Grass", "Box", "harbour/Grass", (0, -0.5, -259), (900, 1, 500), 0)],
     "roads": ROADS, "marked": 5, "pavements": PAVEMENTS,
     "markings": [(-59 + i * 4, -24, 0.15, 6) for i in range(8)],
-    "buildings": [(f"models/{m}.glb", x, z, yaw) for m, x, z, yaw in HOUSES],
+    "buildings": [(f"models/{m}.glb", x, z, yaw) for m, x, z, yaw in HOUSES + GROUND_PROPS],
     "trees": [("models/TreeRound.glb" if i % 2 == 0 else "models/TreeTall.glb", x, z) for i, (x, z) in enumerate(TREES)],
     "lamps": [(x, z, 0 if z < 30 else 180) for x, z in LAMPS],
     "parked": [(f"models/{m}.glb", x, z, yaw) for m, x, z, yaw in PARKED],
+    "props": [(f"models/{m}.glb", x, z, yaw) for m, x, z, yaw in PROPS],
     "extras": harbour,
     "intro": {"camera": ((60, 30, 150), (18, 205, 0)), "title": "GULLHAVEN",
               "subtitle": "The harbour  -  boats, lorries and a lot of salt"},
