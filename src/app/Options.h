@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     bool development = false;
     bool autoplay = false;  // a bot plays the scene's washing job
+    int jobs = 3;           // jobs the whole-game bot plays before it goes home
     std::optional<int> frames;
     std::optional<unsigned> seed;
     std::string dataDirectory;
@@ -22,6 +23,7 @@ struct Options {
     int windowHeight = 720;
     std::string scene;       // a scene to open; empty: none
     std::string screenshot;  // a PNG to write after the last frame
+    std::string automation;  // a script of commands to play, "-" for standard input; empty: none
     wt::RenderQualityOverride quality;  // over the scene's render settings
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/FirebaseManager.h"
+#include "app/AutomationScript.h"
 #include "app/Options.h"
 #include "app/Subcommand.h"
 #include "bot/DriveBot.h"
@@ -29,6 +30,7 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kHeadlessDemoFrames = 600;
 constexpr int kScreenshotFrames = 60;
 constexpr int kAutoplayFrameLimit = 60 * 60 * 10;  // ten minutes of game time: a stuck bot still ends
+constexpr int kWholeGameMenuFrames = 60 * 60 * 5;  // the whole game's menus and loads, besides ten minutes a job
 constexpr int kTownAutoplayJobs = 2;  // the second job starts from the level complete screen's Next
 constexpr int kExitBadArguments = 2;
 constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
@@ -70,9 +72,9 @@ struct Autoplay {
     washtown::DriveBot* drive = nullptr;
     washtown::WashBot* wash = nullptr;
 
-    static Autoplay Attach(wt::World& world) {
+    static Autoplay Attach(wt::World& world, int jobs) {
         Autoplay bot;
-        bot.game = washtown::GameBot::Attach(world);
+        bot.game = washtown::GameBot::Attach(world, jobs);
         if (!bot.game) bot.job = washtown::MissionBot::Attach(world, kTownAutoplayJobs);
         if (!bot.game && !bot.job) bot.drive = washtown::DriveBot::Attach(world);
         if (!bot.game && !bot.job && !bot.drive) bot.wash = washtown::WashBot::Attach(world);
@@ -82,15 +84,15 @@ struct Autoplay {
     bool finished() const {
         if (game) return game->Finished();
         if (job) return job->Finished();
-        return drive ? drive->Finished() : wash && wash->MissionCompleted();
+        return drive ? drive->Finished() : wash && (wash->MissionCompleted() || wash->GaveUp());
     }
 
     // One line for scripts and CI; exit 0 only when the job was finished.
     int Report(wt::World& world, int frames) const {
         const bool done = finished();
         if (game) {
-            std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n",
-                        done ? "in the menu after" : "NOT in the menu after", world.time().time, frames,
+            for (const std::string& line : game->JobLines()) std::printf("autoplay: %s\n", line.c_str());
+            std::printf("autoplay: %s %d frames: %s\n", done ? "whole game played in" : "whole game NOT played in", frames,
                         game->Summary().c_str());
         } else if (job) {
             std::printf("autoplay: %d of %d jobs done after %.2f s of game time, %d frames, %s\n", job->JobsCompleted(),
@@ -117,6 +119,9 @@ int RunGame(const washtown::Options& options) {
         std::fprintf(stderr, "washtown: --screenshot needs a picture; drop --headless\n");
         return kExitBadArguments;
     }
+    std::unique_ptr<wt::CommandLines> scriptLines;
+    if (!options.automation.empty() && !(scriptLines = washtown::OpenAutomationScript(options.automation)))
+        return kExitBadArguments;
     if (windowed && !wt::HasDisplay()) wt::UseOffscreenVideo();
     std::unique_ptr<wt::Window> window;
     if (windowed) {
@@ -126,26 +131,41 @@ int RunGame(const washtown::Options& options) {
     wt::World world;
     if (!wt::AddPlatformSystems(world, window.get())) return kExitNoWindow;
     world.GetSystem<wt::Renderer>()->OverrideQuality(options.quality);
-    // Nobody is there to close a full-screen ad in a headless run.
-    wt::AdScreen::Instance().SetUnattended(!windowed);
+    // The picture is the same however many frames before it were drawn.
+    world.GetSystem<wt::Renderer>()->DrawOnlyScreenshots(wantsPicture);
+    // Nobody is there to close a full-screen ad in a headless run or while a bot plays.
+    wt::AdScreen::Instance().SetUnattended(!windowed || options.autoplay);
     if (!OpenScene(world, options.scene)) return kExitBadArguments;
-    const Autoplay bot = options.autoplay ? Autoplay::Attach(world) : Autoplay{};
+    const Autoplay bot = options.autoplay ? Autoplay::Attach(world, options.jobs) : Autoplay{};
     if (options.autoplay && !bot.attached()) return kExitBadArguments;
-    const bool botRunsToEnd = bot.attached() && !windowed;
+    // The whole-game bot quits the game itself, in a window too.
+    const bool botRunsToEnd = bot.attached() && (!windowed || bot.game);
+    const int botFrameLimit = bot.game ? kWholeGameMenuFrames + options.jobs * kAutoplayFrameLimit : kAutoplayFrameLimit;
+    // A script runs until its last command is answered.
+    const std::unique_ptr<wt::AutomationDriver> script =
+        scriptLines ? washtown::StartAutomation(world, std::move(scriptLines)) : nullptr;
 
-    int frames = options.frames.value_or(
-        windowed ? (wantsPicture ? kScreenshotFrames : -1) : (botRunsToEnd ? kAutoplayFrameLimit : kHeadlessDemoFrames));
+    const int defaultFrames = [&] {
+        if (script || windowed) return wantsPicture ? kScreenshotFrames : -1;
+        return botRunsToEnd ? botFrameLimit : kHeadlessDemoFrames;
+    }();
+    int frames = options.frames.value_or(defaultFrames);
     const bool fixedStep = !windowed || wantsPicture;
     FrameClock clock(fixedStep);
     int ran = 0;
-    while ((frames < 0 || ran < frames) && !world.quitRequested()) {
+    while ((frames < 0 || ran < frames) && !world.quitRequested() && !(script && script->finished())) {
         if (wantsPicture && ran == frames - 1) world.GetSystem<wt::Renderer>()->RequestScreenshot(options.screenshot);
-        // Fixed-step runs repeat exactly: service answers land on the same frame however fast frames go.
+        // Fixed-step runs repeat exactly: service answers and script lines land on
+        // the same frame however fast frames go.
         if (fixedStep) wt::ServiceWorker::WaitIdle();
+        if (fixedStep && script) script->WaitForWork();
+        if (script) script->BeforeFrame();
         world.Step(clock.Next());
+        if (script) script->AfterFrame();
         ++ran;
         if (botRunsToEnd && bot.finished()) break;
     }
+    if (script) return washtown::FinishAutomation(world, *script, ran);
     if (botRunsToEnd) return bot.Report(world, ran);
     world.NotifyApplicationQuit();
     std::printf("%s: %d frames, %.2f s of game time\n", windowed ? "window" : "headless", ran, world.time().time);

@@ -1,5 +1,6 @@
 #include "data/VehicleDetails.h"
 
+#include "data/CatalogRules.h"
 #include "data/PlayerPrefKeys.h"
 #include "platform/assets/AssetCodec.h"
 #include "platform/assets/RecordTypes.h"
@@ -8,7 +9,14 @@
 
 namespace washtown {
 
-WT_REGISTER_RECORD(VehicleDetails);
+namespace {
+const std::pair<const char*, float VehicleInfo::*> kStats[] = {
+    {"tank", &VehicleInfo::tank}, {"speed", &VehicleInfo::speed}, {"acceleration", &VehicleInfo::acceleration}};
+
+std::vector<std::string> Validate(const std::string& path) { return ValidateCatalog<VehicleDetails>(path, kStats); }
+
+[[maybe_unused]] const bool registered = wt::RecordTypes::Add("VehicleDetails", typeid(VehicleDetails), &Validate);
+}  // namespace
 
 std::string VehicleKind::Key(int id) { return PlayerPrefKeys::Vehicle(id); }
 bool VehicleKind::BundleOwned() { return MyIAPManager::UnlockedAllVechiles(); }

@@ -1,5 +1,6 @@
 #include "data/WeaponsDetails.h"
 
+#include "data/CatalogRules.h"
 #include "data/PlayerPrefKeys.h"
 #include "platform/assets/AssetCodec.h"
 #include "platform/assets/RecordTypes.h"
@@ -8,7 +9,17 @@
 
 namespace washtown {
 
-WT_REGISTER_RECORD(WeaponsDetails);
+namespace {
+const std::pair<const char*, float WeaponInfo::*> kStats[] = {{"pressure", &WeaponInfo::pressure},
+                                                              {"accuracy", &WeaponInfo::accuracy},
+                                                              {"angle", &WeaponInfo::angle},
+                                                              {"time", &WeaponInfo::time},
+                                                              {"stability", &WeaponInfo::stability}};
+
+std::vector<std::string> Validate(const std::string& path) { return ValidateCatalog<WeaponsDetails>(path, kStats); }
+
+[[maybe_unused]] const bool registered = wt::RecordTypes::Add("WeaponsDetails", typeid(WeaponsDetails), &Validate);
+}  // namespace
 
 std::string WeaponKind::Key(int id) { return PlayerPrefKeys::Weapon(id); }
 bool WeaponKind::BundleOwned() { return MyIAPManager::UnlockedAllWeapons(); }

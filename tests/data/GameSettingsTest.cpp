@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -113,6 +115,42 @@ TEST_F(EditedSettings, AMissingSectionIsOneErrorAndItsDefaults) {
         EXPECT_TRUE(log.ContainsText(expected)) << section;
         EXPECT_NE(CheckedErrors().find(expected), std::string::npos) << section;
     }
+}
+
+// Faults the format allows but the garage cannot show: each is one error
+// naming the file, the item and the field.
+TEST_F(EditedSettings, CatalogFaultsNameTheItemAndField) {
+    struct Case {
+        const char* file;
+        std::function<void(nlohmann::json&)> edit;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"VehicleDetails.json", [](nlohmann::json& d) { d[3]["tank"] = 120; },
+         "VehicleDetails.json: object 'Ridge SUV', field 'details[3].tank': 120 is outside 0 to 100"},
+        {"WeaponsDetails.json", [](nlohmann::json& d) { d[1]["angle"] = -5.5; },
+         "WeaponsDetails.json: object 'Jet Stream', field 'details[1].angle': -5.5 is outside 0 to 100"},
+        {"VehicleDetails.json", [](nlohmann::json& d) { d[2]["price"] = -900; },
+         "VehicleDetails.json: object 'Parcel Van', field 'details[2].price': -900 is below 0"},
+        {"WeaponsDetails.json", [](nlohmann::json& d) { d[4]["id"] = 2; },
+         "WeaponsDetails.json: object 'Monsoon 5000', field 'details[4].id': 2 is taken by 'Jet Stream'"},
+        {"VehicleDetails.json", [](nlohmann::json& d) { d[5]["name"] = ""; },
+         "VehicleDetails.json: object '(asset)', field 'details[5].name': an item needs a name to show"},
+        {"WeaponsDetails.json", [](nlohmann::json& d) { d[0]["unlockedByDefault"] = false; },
+         "WeaponsDetails.json: object '(asset)', field 'details': nothing is unlocked by default, a new player owns none"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json authored;
+        std::ifstream(root / "resources/Objects" / c.file) >> authored;
+        nlohmann::json edited = authored;
+        c.edit(edited["details"]);
+        Write(c.file, edited);
+        const std::string errors = CheckedErrors();
+        EXPECT_NE(errors.find(c.error), std::string::npos) << c.error << "\n" << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        Write(c.file, authored);
+    }
+    EXPECT_EQ(CheckedErrors(), "");
 }
 
 TEST_F(GameSettingsTest, ResetsTouchOnlyWhatTheyName) {
