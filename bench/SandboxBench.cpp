@@ -59,8 +59,9 @@ void SandboxFramesWhileSpraying(benchmark::State& state) {
 }
 BENCHMARK(SandboxFramesWhileSpraying)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
-// What the sandbox's reach masks cost at load: every surface's mask built
-// again against the loaded scene.
+// What the sandbox's reach masks cost: every surface's mask built again
+// against the loaded scene, with the first pass's step as the argument (1,
+// every texel traced, is the yardstick).
 void SandboxReachMasks(benchmark::State& state) {
     wt::Log::SetEcho(false);
     wt::World world;
@@ -74,10 +75,11 @@ void SandboxReachMasks(benchmark::State& state) {
         state.SkipWithError("the sandbox has no reach masks");
         return;
     }
+    for (washtown::ReachMask* mask : masks) mask->firstPassStep = static_cast<int>(state.range(0));
     for (auto _ : state)
         for (washtown::ReachMask* mask : masks) benchmark::DoNotOptimize(mask->Build());
     state.counters["surfaces"] = static_cast<double>(masks.size());
 }
-BENCHMARK(SandboxReachMasks)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SandboxReachMasks)->Arg(1)->Arg(4)->Arg(8)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

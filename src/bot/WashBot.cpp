@@ -52,6 +52,7 @@ constexpr float kStepUp = 0.2f;          // metres of ground above the feet the 
 constexpr float kStepDown = 0.5f;        // and below: a quay's edge is not stepped off
 constexpr float kAimedWithin = 0.15f;    // degrees
 constexpr float kOnAim = 0.5f;           // degrees
+constexpr float kFlattestAimedView = 0.1f;  // cosine of the flattest view aimed along when nothing steeper sees a patch
 constexpr float kDetourRadii[] = {3.0f, 5.0f, 7.0f};
 
 template <class T>
@@ -222,7 +223,8 @@ std::vector<Washable*> WashBot::UnfinishedByDistance() const {
 }
 
 // The dirtiest patch in reach that the eye sees from here; else the dirtiest
-// one with a place to stand that sees it.
+// one with a place to stand that sees it, at a flatter view if need be (the
+// middle of a roof at eye height: the crosshair check says if that paints).
 std::optional<WashBot::Plan> WashBot::PlanFor(Washable& surface) const {
     std::vector<DirtyPatch> patches = FindDirtyPatches(surface);
     std::erase_if(patches, [&](const DirtyPatch& patch) { return Dropped(patch.position); });
@@ -231,14 +233,16 @@ std::optional<WashBot::Plan> WashBot::PlanFor(Washable& surface) const {
         if (glm::distance(eye, patch.position) <= sprayReach && !StalledFrom(patch.position, Feet()) &&
             Sees(eye, patch.position, surface))
             return Plan{&surface, patch.position, std::nullopt, std::nullopt};
-    for (const DirtyPatch& patch : patches)
-        if (auto spot = SpotSeeing(surface, patch.position)) return Plan{&surface, patch.position, spot, std::nullopt};
+    for (const float flattest : {ReachMask::kFlattestPaintedView, kFlattestAimedView})
+        for (const DirtyPatch& patch : patches)
+            if (auto spot = SpotSeeing(surface, patch.position, flattest))
+                return Plan{&surface, patch.position, spot, std::nullopt};
     return std::nullopt;
 }
 
 // The nearest place on open ground around the point from which the eyes see
 // it: at arm's length first, farther out for what bulges away below (a hull).
-std::optional<glm::vec3> WashBot::SpotSeeing(const Washable& surface, const glm::vec3& point) const {
+std::optional<glm::vec3> WashBot::SpotSeeing(const Washable& surface, const glm::vec3& point, float flattest) const {
     const glm::vec3 feet = Feet();
     const float eyeHeight = AimOrigin().y - feet.y;
     std::optional<glm::vec3> best;
@@ -253,7 +257,7 @@ std::optional<glm::vec3> WashBot::SpotSeeing(const Washable& surface, const glm:
                 continue;
             const glm::vec3 spot = ground.point;
             if (spot.y > feet.y + kStepUp || spot.y < feet.y - kStepDown) continue;  // something stands there, or a drop
-            if (StalledFrom(point, spot) || !Sees(spot + glm::vec3(0.0f, eyeHeight, 0.0f), point, surface)) continue;
+            if (StalledFrom(point, spot) || !Sees(spot + glm::vec3(0.0f, eyeHeight, 0.0f), point, surface, flattest)) continue;
             if (!best || glm::distance(spot, feet) < glm::distance(*best, feet)) best = spot;
         }
     return best;
@@ -301,14 +305,14 @@ std::optional<glm::vec3> WashBot::WayTo(const glm::vec3& spot) const {
     return best ? best : spot;
 }
 
-bool WashBot::Sees(const glm::vec3& from, const glm::vec3& point, const Washable& surface) const {
+bool WashBot::Sees(const glm::vec3& from, const glm::vec3& point, const Washable& surface, float flattest) const {
     const glm::vec3 toPoint = point - from;
     if (glm::length(toPoint) < 1e-3f) return false;
     wt::RaycastHit hit;
     if (!wt::Physics::Raycast(from, glm::normalize(toPoint), hit, glm::length(toPoint) + 1.0f)) return false;
     return hit.collider && &hit.collider->gameObject() == &surface.gameObject() &&
            glm::distance(hit.point, point) <= kSeenWithin &&
-           glm::dot(-glm::normalize(toPoint), hit.normal) >= ReachMask::kFlattestPaintedView;
+           glm::dot(-glm::normalize(toPoint), hit.normal) >= flattest;
 }
 
 // The spray goes where the crosshair is, so the bot aims from the eye.

@@ -7,6 +7,7 @@
 
 #include "bot/DirtyPatches.h"
 #include "platform/engine/Engine.h"
+#include "washing/ReachMask.h"
 
 namespace washtown {
 
@@ -64,8 +65,10 @@ private:
     void Replan();
     std::vector<Washable*> UnfinishedByDistance() const;
     std::optional<Plan> PlanFor(Washable& surface) const;
-    std::optional<glm::vec3> SpotSeeing(const Washable& surface, const glm::vec3& point) const;
-    bool Sees(const glm::vec3& from, const glm::vec3& point, const Washable& surface) const;
+    std::optional<glm::vec3> SpotSeeing(const Washable& surface, const glm::vec3& point, float flattest) const;
+    // The ray from the eye meets the surface at the point, at a view no flatter than `flattest` (a cosine).
+    bool Sees(const glm::vec3& from, const glm::vec3& point, const Washable& surface,
+              float flattest = ReachMask::kFlattestPaintedView) const;
     std::optional<glm::vec3> WayTo(const glm::vec3& spot) const;
     glm::vec3 AimOrigin() const;
     glm::vec3 Feet() const;

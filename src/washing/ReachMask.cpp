@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <glm/gtc/constants.hpp>
@@ -12,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
+#include "washing/Washable.h"
 
 namespace washtown {
 
@@ -23,7 +25,8 @@ void ReachMask::Reflect(wt::TypeBuilder<ReachMask>& t) {
         .Field("farDistance", &ReachMask::farDistance)
         .Field("directions", &ReachMask::directions)
         .Field("reach", &ReachMask::reach)
-        .Field("cellSize", &ReachMask::cellSize);
+        .Field("cellSize", &ReachMask::cellSize)
+        .Field("firstPassStep", &ReachMask::firstPassStep);
 }
 
 namespace {
@@ -77,14 +80,60 @@ void RasteriseCentres(const wt::Mesh& mesh, const glm::mat4& toWorld, int width,
     }
 }
 
+// What the rasteriser found at a mask texel's centre.
+struct Sample {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    bool covered = false;
+    bool overlapped = false;  // more than one triangle covers it: traced for each, never inferred from
+};
+
+enum class Reach : std::uint8_t { Unknown, Reached, Unreached };
+
+constexpr float kInferWithin = 0.25f;  // metres between a texel and the samples its reach is taken from
+constexpr float kAlike = 0.9f;         // cosine between their normals
+
+std::size_t Index(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
+// The reach the texel's neighbours on the next coarser lattice share; Unknown
+// when one is missing, lies too far away or bends another way, or they differ.
+Reach Inferred(const std::vector<Sample>& samples, const std::vector<Reach>& reach, int width, int height, int x, int y,
+               int step) {
+    const int coarse = step * 2;
+    const int xs[2] = {x % coarse ? x - step : x, x % coarse ? x + step : x};
+    const int ys[2] = {y % coarse ? y - step : y, y % coarse ? y + step : y};
+    const Sample& here = samples[Index(x, y, width)];
+    Reach shared = Reach::Unknown;
+    for (const int ny : ys)
+        for (const int nx : xs) {
+            if (nx >= width || ny >= height) return Reach::Unknown;
+            const std::size_t n = Index(nx, ny, width);
+            const Sample& neighbour = samples[n];
+            if (!neighbour.covered || neighbour.overlapped || reach[n] == Reach::Unknown) return Reach::Unknown;
+            if (glm::distance(neighbour.point, here.point) > kInferWithin || glm::dot(neighbour.normal, here.normal) < kAlike)
+                return Reach::Unknown;
+            if (shared != Reach::Unknown && reach[n] != shared) return Reach::Unknown;
+            shared = reach[n];
+        }
+    return shared;
+}
+
+// The largest power of two no greater than the step.
+int PowerOfTwoStep(int step) {
+    int power = 1;
+    while (power * 2 <= step) power *= 2;
+    return power;
+}
+
 }  // namespace
 
 // Places on two rings around the surface where the ground is open, with the
 // eyes above them; a place higher than the lowest ground found has
 // something standing on it.
-std::vector<glm::vec3> ReachMask::Eyes() const {
-    const auto* filter = GetComponent<wt::MeshFilter>();
-    const Bounds bounds = WorldBounds(*filter->mesh, transform().localToWorldMatrix());
+std::vector<glm::vec3> ReachMask::Eyes(const wt::Mesh& mesh) const {
+    const Bounds bounds = WorldBounds(mesh, transform().localToWorldMatrix());
     const glm::vec3 centre = (bounds.min + bounds.max) * 0.5f;
     const float radius = 0.5f * glm::length(glm::vec2(bounds.max.x - bounds.min.x, bounds.max.z - bounds.min.z));
     struct Place {
@@ -110,19 +159,29 @@ std::vector<glm::vec3> ReachMask::Eyes() const {
     return eyes;
 }
 
-bool ReachMask::Reaches(const std::vector<glm::vec3>& eyes, const glm::vec3& point, const glm::vec3& normal) const {
-    for (const glm::vec3& eye : eyes) {
-        const glm::vec3 toEye = eye - point;
+// Neighbouring texels are mostly reached from the same place, so the eye
+// that reached the last one is tried first.
+bool ReachMask::Reaches(const std::vector<glm::vec3>& eyes, const glm::vec3& point, const glm::vec3& normal,
+                        std::size_t& lastEye) const {
+    for (std::size_t k = 0; k < eyes.size(); ++k) {
+        const std::size_t e = (lastEye + k) % eyes.size();
+        const glm::vec3 toEye = eyes[e] - point;
         const float distance = glm::length(toEye);
         if (distance < 1e-3f || glm::dot(toEye / distance, normal) < kFlattestPaintedView) continue;
         wt::RaycastHit hit;
-        if (!wt::Physics::Raycast(eye, -toEye / distance, hit, distance + reach, wt::Physics::kDefaultRaycastLayers,
+        if (!wt::Physics::Raycast(eyes[e], -toEye / distance, hit, distance + reach, wt::Physics::kDefaultRaycastLayers,
                                   wt::QueryTriggers::Ignore))
             continue;
-        if (hit.collider && &hit.collider->gameObject() == &gameObject() && glm::distance(hit.point, point) <= reach)
+        if (hit.collider && &hit.collider->gameObject() == &gameObject() && glm::distance(hit.point, point) <= reach) {
+            lastEye = e;
             return true;
+        }
     }
     return false;
+}
+
+void ReachMask::Start() {
+    if (!mask && !GetComponent<Washable>()) Build();
 }
 
 bool ReachMask::Build() {
@@ -133,7 +192,7 @@ bool ReachMask::Build() {
         wt::Log::Warning("ReachMask on '" + gameObject().path() + "' needs a change counter with a reference texture and a mesh with UVs");
         return false;
     }
-    const std::vector<glm::vec3> eyes = Eyes();
+    const std::vector<glm::vec3> eyes = Eyes(*filter->mesh);
     if (eyes.empty()) {
         wt::Log::Warning("ReachMask on '" + gameObject().path() + "' found no ground to stand on; every texel still counts");
         return false;
@@ -141,10 +200,47 @@ bool ReachMask::Build() {
     const int cell = std::max(cellSize, 1);
     mask = std::make_shared<wt::Texture>((reference->width + cell - 1) / cell, (reference->height + cell - 1) / cell);
     mask->name = gameObject().name() + " reach";
-    RasteriseCentres(*filter->mesh, transform().localToWorldMatrix(), mask->width, mask->height,
+    const int width = mask->width;
+    std::vector<Sample> samples(static_cast<std::size_t>(width) * static_cast<std::size_t>(mask->height));
+    struct Overlap {
+        std::size_t texel;
+        glm::vec3 point, normal;
+    };
+    std::vector<Overlap> overlaps;
+    RasteriseCentres(*filter->mesh, transform().localToWorldMatrix(), width, mask->height,
                      [&](int x, int y, const glm::vec3& point, const glm::vec3& normal) {
-                         if (Reaches(eyes, point, normal)) mask->Row(y)[x * 4] = 255;
+                         const std::size_t i = Index(x, y, width);
+                         if (samples[i].covered) {
+                             samples[i].overlapped = true;
+                             overlaps.push_back({i, point, normal});
+                         } else {
+                             samples[i] = {point, normal, true, false};
+                         }
                      });
+    std::vector<Reach> verdict(samples.size(), Reach::Unknown);
+    std::size_t lastEye = 0;
+    const auto trace = [&](std::size_t i) {
+        bool reached = Reaches(eyes, samples[i].point, samples[i].normal, lastEye);
+        if (samples[i].overlapped)
+            for (const Overlap& other : overlaps)
+                if (other.texel == i && !reached) reached = Reaches(eyes, other.point, other.normal, lastEye);
+        verdict[i] = reached ? Reach::Reached : Reach::Unreached;
+    };
+    // Coarse to fine: the texels of each finer lattice take the reach their
+    // coarser neighbours share when those lie close by on the same bend of
+    // the surface, and are traced where the neighbours differ (an edge of
+    // what is hidden) or lie elsewhere (a seam in the texture).
+    const int first = PowerOfTwoStep(std::max(firstPassStep, 1));
+    for (int step = first; step >= 1; step /= 2)
+        for (int y = 0; y < mask->height; y += step)
+            for (int x = 0; x < width; x += step) {
+                const std::size_t i = Index(x, y, width);
+                if (!samples[i].covered || verdict[i] != Reach::Unknown) continue;
+                verdict[i] = step == first || samples[i].overlapped ? Reach::Unknown : Inferred(samples, verdict, width, mask->height, x, y, step);
+                if (verdict[i] == Reach::Unknown) trace(i);
+            }
+    for (std::size_t i = 0; i < verdict.size(); ++i)
+        if (verdict[i] == Reach::Reached) mask->texels[i * 4] = 255;
     counter->maskTexture = mask;
     return true;
 }

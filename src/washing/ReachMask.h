@@ -13,9 +13,10 @@ namespace washtown {
 // Leaves out of its surface's counted area what nobody can spray, such as a
 // box's underside or a face pressed against another part. A texel counts
 // when, from some place a player can stand around the surface, the ray from
-// the eyes toward it meets this object within `reach` of it. Built on the
-// first frame from the object's mesh and the scene's colliders, so it fits
-// any mesh and any placement; the mask becomes the change counter's (same
+// the eyes toward it meets this object within `reach` of it. Built from the
+// object's mesh and the scene's colliders when a washable's job arms it (on
+// the first frame without a washable), so it fits any mesh and any placement
+// and a town pays only for the job being played; the mask becomes the change counter's (same
 // object) and leaves the count's texels at full resolution.
 class ReachMask : public wt::Component {
 public:
@@ -36,14 +37,22 @@ public:
     int directions = 16;         // places on each ring
     float reach = 0.12f;         // metres from the texel the ray may meet the surface
     int cellSize = 4;            // paint-texture texels per mask texel, each way
+    // Mask texels between the first pass's traced samples, each way (a power
+    // of two; 1 traces every texel): the texels between take the reach of
+    // their neighbours where those agree, so only the edges of what is hidden
+    // are traced at full resolution.
+    int firstPassStep = 4;
     std::shared_ptr<wt::Texture> mask;  // 255 in red where a player can reach
 
 protected:
-    void Start() override { Build(); }
+    // A washable's mask waits for its job to arm it.
+    void Start() override;
 
 private:
-    std::vector<glm::vec3> Eyes() const;
-    bool Reaches(const std::vector<glm::vec3>& eyes, const glm::vec3& point, const glm::vec3& normal) const;
+    std::vector<glm::vec3> Eyes(const wt::Mesh& mesh) const;
+    // `lastEye`, the eye that reached last, is tried first and updated.
+    bool Reaches(const std::vector<glm::vec3>& eyes, const glm::vec3& point, const glm::vec3& normal,
+                 std::size_t& lastEye) const;
 };
 
 }  // namespace washtown

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetCodec.h"
 #include "platform/engine/Reflection.h"
 #include "washing/OffScreenTarget.h"
+#include "washing/ReachMask.h"
 #include "washing/WashableRegistry.h"
 
 namespace washtown {
@@ -78,8 +79,10 @@ void Washable::SetSurfaceTexture(const std::shared_ptr<wt::Texture>& texture) {
 // the scene's counter names (counted against the half-mud look, an unsprayed
 // surface would read nearly clean and spraying would make it dirtier), and
 // both tools are armed again: the last job's end disarmed the shared ones.
+// The reach mask is traced now, for the job being played only.
 void Washable::Init() {
     if (changeCounter && fullMudTexture) changeCounter->referenceTexture = fullMudTexture;
+    if (auto* reach = GetComponent<ReachMask>(); reach && !reach->mask) reach->Build();
     if (changeCounter) changeCounter->SetEnabled(true);
     if (paintable) paintable->SetEnabled(true);
     initialized = true;

@@ -70,5 +70,49 @@ TEST_F(Reach, LeavesOutATopAboveTheEyes) {
     EXPECT_EQ(shares.side, 1.0f);
 }
 
+// Tracing every texel is the yardstick. The coarse first pass may only move
+// the edge of what is hidden, never leave out or let in a patch of its own:
+// wherever the two masks differ, the yardstick changes its mind within one
+// step of the first pass.
+TEST_F(Reach, TheCoarseFirstPassOnlyMovesTheEdgesOfWhatIsHidden) {
+    PaintedSurface crate(wt::MeshFactory::Box(glm::vec3(1.0f)), 256);
+    crate.object->transform().SetPosition({0.0f, 0.5f, 0.0f});
+    crate.object->AddComponent<wt::BoxCollider>();
+    // A board leans on one side and a beam lies across the top.
+    wt::GameObject& board = world.CreateObject("Board");
+    board.transform().SetPosition({0.56f, 0.4f, 0.2f});
+    board.AddComponent<wt::BoxCollider>().SetSize({0.05f, 0.8f, 0.5f});
+    wt::GameObject& beam = world.CreateObject("Beam");
+    beam.transform().SetPosition({0.0f, 1.06f, 0.1f});
+    beam.AddComponent<wt::BoxCollider>().SetSize({1.4f, 0.1f, 0.2f});
+    auto& reach = crate.object->AddComponent<ReachMask>();
+    reach.firstPassStep = 1;
+    Frames(1);
+    ASSERT_TRUE(reach.mask);
+    const std::shared_ptr<wt::Texture> exact = reach.mask;
+    constexpr int kStep = 4;
+    reach.firstPassStep = kStep;
+    ASSERT_TRUE(reach.Build());
+    const wt::Texture& coarse = *reach.mask;
+    const auto map = wt::TexelMap::For(crate.object->GetComponent<wt::MeshFilter>()->mesh, exact->width, exact->height);
+    const auto reached = [&](const wt::Texture& mask, int x, int y) { return mask.Row(y)[x * 4] == 255; };
+    bool hidden = false;
+    for (int y = 0; y < exact->height; ++y)
+        for (int x = 0; x < exact->width; ++x) {
+            if (!map->covered[map->Index(x, y)]) continue;
+            hidden = hidden || !reached(*exact, x, y);
+            if (reached(*exact, x, y) == reached(coarse, x, y)) continue;
+            bool nearAnEdge = false;
+            for (int dy = -kStep; dy <= kStep; ++dy)
+                for (int dx = -kStep; dx <= kStep; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= exact->width || ny >= exact->height || !map->covered[map->Index(nx, ny)]) continue;
+                    nearAnEdge = nearAnEdge || reached(*exact, nx, ny) != reached(*exact, x, y);
+                }
+            EXPECT_TRUE(nearAnEdge) << "texel " << x << ", " << y;
+        }
+    EXPECT_TRUE(hidden);  // the board, the beam and the ground hide something
+}
+
 }  // namespace
 }  // namespace washtown::testing
