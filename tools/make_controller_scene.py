@@ -26,7 +26,8 @@ def controller():
     doc = Document()
     add = doc.add
     manager = add({"name": "[Controller Manager]"})
-    timer = add({"name": "Timer"})
+    # Every town's level complete screen pays into the balance here; the menu's keeper goes with the menu.
+    add({"name": "Virtual Currency", "components": [{"type": "VirtualCurrency"}]})
     vehicles = add({"name": "Vehicles"})
     for v in CATALOG:
         add({"name": f"Vehicle {v['id']}", "parent": vehicles, "active": False,
@@ -84,15 +85,17 @@ def controller():
     doc.objects[status - 1]["components"].append({"type": "TaskStatusUI", "fields": {
         "image_TaskIcon": {"ref": icon}, "image_TaskProgressFill": {"ref": fill}, "text_TMPro_TaskProgress": {"ref": percent}}})
 
-    clock = add({"name": "Clock", "parent": canvas, "components": [
+    # The job clock is the timer itself: hidden until a job starts, hidden again after it.
+    clock = add({"name": "Clock", "parent": canvas, "active": False, "components": [
         rect((0, 0), (0, 0), (0, 0), (30, 24), (300, 70)), image([0.05, 0.08, 0.12, 0.6], raycast=False)]})
     digits = []
     for i, (name, words) in enumerate((("Minutes", "00"), ("Seconds", "00"), ("Miliseconds", "00"))):
         digits.append(add({"name": name, "parent": clock, "components": [
             rect((i / 3, 0), ((i + 1) / 3, 1)),
             {"type": "Text", "fields": {"text": words, "fontSize": 44, "alignment": "MiddleCenter", "color": "#ffffff", "font": FONT}}]}))
-    doc.objects[timer - 1]["components"] = [{"type": "Timer", "fields": {
-        "text_Minutes": {"ref": digits[0]}, "text_Seconds": {"ref": digits[1]}, "text_Miliseconds": {"ref": digits[2]}}}]
+    timer = clock
+    doc.objects[clock - 1]["components"].append({"type": "Timer", "fields": {
+        "text_Minutes": {"ref": digits[0]}, "text_Seconds": {"ref": digits[1]}, "text_Miliseconds": {"ref": digits[2]}}})
 
     task_bar_container = add({"name": "Task bar container", "parent": canvas, "active": False, "components": [rect((0, 0), (1, 1))]})
     # The task bar brings its own panel, title, job list and tutorial blocker.

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Generates the game's surface textures (clean looks and dirt layers) as PNGs.
 
-Run from the repository root: tools/make_textures.py [assets/textures]
+Run from the repository root: tools/make_textures.py [assets/textures [LOOK...]]
+(naming looks makes only those, with every material). It writes the
+materials of the washable looks beside the textures' folder.
 Everything is procedural and seeded, so the output is the same on every run.
 
 Each washable look comes in three stages: clean (NAME.png), fully dirty
@@ -11,6 +13,7 @@ and spatter, in colours apart from the props' own. Each stage differs from
 the next in every texel, so a surface can be counted clean to the last
 texel.
 """
+import json
 import math
 import random
 import struct
@@ -168,6 +171,115 @@ def tick(u, v):
     return 255, 255, 255, 255 * smoothstep(0.11, 0.07, d)
 
 
+def plastic(color, seed):
+    """Moulded plastic: an even colour with a faint mottle from the mould."""
+    mottle = fractal(seed, 3, 8)
+
+    def shade(u, v):
+        k = 0.94 + 0.1 * mottle(u, v)
+        return color[0] * k, color[1] * k, color[2] * k, 255
+
+    return shade
+
+
+HULL_NOISE = fractal(61, 3, 4)
+
+
+def gelcoat(u, v):
+    """A boat's white hull: glossy, faintly blue in its waves of polish."""
+    k = HULL_NOISE(u, v)
+    return 226 + 18 * k, 232 + 16 * k, 236 + 14 * k, 255
+
+BRONZE_NOISE = fractal(71, 4, 4)
+PATINA = fractal(72, 3, 8)
+
+
+def bronze(u, v):
+    """Polished bronze with verdigris settling in soft patches."""
+    n = BRONZE_NOISE(u, v)
+    metal = (120 + 60 * n, 86 + 40 * n, 44 + 22 * n)
+    green = smoothstep(0.58, 0.75, PATINA(u, v))
+    c = mix(metal, (74, 140, 118), green * 0.8)
+    return c[0], c[1], c[2], 255
+
+
+MARBLE_WARP = fractal(81, 4, 4)
+MARBLE_GRAIN = fractal(82, 2, 32)
+
+
+def marble(u, v):
+    """Pale marble with grey veins wandering across it."""
+    vein = abs(math.sin((u * 3.0 + v * 2.0 + MARBLE_WARP(u, v) * 3.5) * math.pi))
+    dark = smoothstep(0.1, 0.0, vein) * 0.55 + smoothstep(0.3, 0.1, vein) * 0.15
+    base = 224 + 14 * MARBLE_GRAIN(u, v)
+    return base - 90 * dark, base - 2 - 88 * dark, base - 8 - 80 * dark, 255
+
+
+def speckled(color, seed, speck=0.12):
+    """Stone or concrete: a base colour, larger clouds and fine grit."""
+    clouds = fractal(seed, 3, 4)
+    grit = fractal(seed + 1, 1, 128)
+
+    def shade(u, v):
+        k = 0.9 + 0.14 * clouds(u, v) + speck * (grit(u, v) - 0.5)
+        return color[0] * k, color[1] * k, color[2] * k, 255
+
+    return shade
+
+
+STONE_NOISE = fractal(91, 3, 16)
+
+
+def stone_courses(rows, seed):
+    """Each course's joints across the texture and each stone's tone."""
+    rng = random.Random(seed)
+    courses = []
+    for _ in range(rows):
+        joints = [0.0]
+        while joints[-1] < 1.0:
+            joints.append(joints[-1] + 0.12 + 0.14 * rng.random())
+        courses.append((joints, [rng.random() for _ in joints]))
+    return courses
+
+
+STONE_COURSES = stone_courses(10, 92)
+
+
+def stone_wall(u, v):
+    """Courses of dressed stones of uneven lengths, with pale mortar."""
+    rows = len(STONE_COURSES)
+    row = min(int(v * rows), rows - 1)
+    joints, tones = STONE_COURSES[row]
+    x = (u + 0.37 * row) % 1.0
+    stone = max(i for i, j in enumerate(joints) if j <= x)
+    if min(x - joints[stone], joints[stone + 1] - x) < 0.012 or (v * rows) % 1.0 < 0.07:
+        return 188, 182, 168, 255
+    tone = tones[stone]
+    n = STONE_NOISE(u, v)
+    grey = 128 + 34 * tone + 30 * n
+    return grey + 8, grey + 2, grey - 8, 255
+
+
+WOOD_NOISE = fractal(101, 2, 8)
+
+
+def painted_wood(u, v):
+    """White paint over planed wood: the grain shows through in faint lines."""
+    grain = 0.5 + 0.5 * math.sin(v * 180.0 + math.sin(u * 40.0) * 1.5 + WOOD_NOISE(u, v) * 6.0)
+    k = 0.93 + 0.05 * grain
+    return 242 * k, 240 * k, 232 * k, 255
+
+
+
+RUBBER_NOISE = fractal(111, 2, 64)
+
+
+def rubber(u, v):
+    g = RUBBER_NOISE(u, v)
+    return 44 + 14 * g, 46 + 14 * g, 50 + 14 * g, 255
+
+
+
 def stripes(u, v):
     return (240, 200, 40, 255) if int(u * 8) % 2 == 0 else (30, 120, 220, 255)
 
@@ -178,6 +290,8 @@ MUD = (86, 70, 56)        # wet road mud, greyer and darker than the wooden fenc
 DUST = (178, 166, 142)    # dry pale dust
 ROAD_DUST = (138, 124, 102)  # the grey-brown film a car collects on the road
 MOSS = (74, 102, 40)
+ALGAE = (70, 96, 52)      # the green-brown slime a hull grows below the waterline
+GUANO = (236, 234, 224)   # what the gulls leave on a statue
 GREASE = (40, 36, 33)
 CLAY = (112, 92, 70)
 
@@ -253,8 +367,14 @@ def light_film(colour, seed, cover):
     return shade
 
 
+def road_grime(seed):
+    """What a vehicle brings back from the road: a film, mud patches, runs and spatter."""
+    return grime(ROAD_DUST, MUD, seed, 0.55, 0.75, drips=True, dots=0.25), light_film(DUST, seed + 1, 0.32)
+
+
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else "assets/textures")
+    only = set(sys.argv[2:])
     out.mkdir(parents=True, exist_ok=True)
     # look name: (clean shader, full grime, half grime, size)
     looks = {
@@ -268,14 +388,47 @@ def main():
         "brick": (brick, grime(DUST, MOSS, 41, 0.45, 0.6, drips=True, streak_colour=GREASE),
                   light_film((120, 112, 96), 42, 0.4), 512),
         "sign": (sign, grime(DUST, GREASE, 51, 0.45, 0.5, drips=True), light_film(DUST, 52, 0.3), 256),
+        # The other catalog paints, for parked cars and the trucks and vans of the towns' jobs.
+        "car_paint_white": (car_paint((226, 228, 230), 3), *road_grime(15), 512),
+        "car_paint_green": (car_paint((38, 140, 78), 4), *road_grime(17), 512),
+        "car_paint_orange": (car_paint((222, 104, 30), 5), *road_grime(19), 512),
+        "car_paint_yellow": (car_paint((232, 170, 30), 6), *road_grime(23), 512),
+        "boat_hull": (gelcoat, grime(DUST, ALGAE, 61, 0.5, 0.7, drips=True, streak_colour=MUD, dots=0.15),
+                      light_film((150, 160, 130), 62, 0.34), 512),
+        "bronze": (bronze, grime(GREASE, GREASE, 71, 0.45, 0.62, drips=True, streak_colour=GUANO, dots=0.3),
+                   light_film(DUST, 72, 0.3), 512),
+        "marble": (marble, grime(CLAY, MOSS, 81, 0.45, 0.62, drips=True, streak_colour=GREASE, dots=0.1),
+                   light_film((120, 96, 60), 82, 0.36), 512),
+        "paving": (speckled((200, 184, 150), 91), grime(CLAY, MOSS, 93, 0.5, 0.68, dots=0.2),
+                   light_film((110, 90, 60), 94, 0.42), 512),
+        "concrete": (speckled((178, 176, 170), 95, 0.18), grime(MUD, MOSS, 96, 0.5, 0.62, drips=True),
+                     light_film((110, 90, 60), 97, 0.4), 256),
+        "stone_wall": (stone_wall, grime(MUD, MOSS, 98, 0.45, 0.62, drips=True, streak_colour=GREASE),
+                       light_film((70, 100, 50), 99, 0.45), 512),
+        "fence_paint": (painted_wood, grime(DUST, ALGAE, 101, 0.45, 0.66, drips=True, streak_colour=MUD, dots=0.2),
+                        light_film((130, 130, 110), 102, 0.36), 512),
+        "plastic_red": (plastic((214, 56, 48), 103), grime(DUST, MUD, 104, 0.45, 0.66, drips=True, dots=0.2),
+                        light_film(DUST, 105, 0.32), 256),
+        "plastic_green": (plastic((64, 170, 86), 106), grime(DUST, MUD, 107, 0.45, 0.66, drips=True, dots=0.2),
+                          light_film(DUST, 108, 0.32), 256),
+        "metal_yellow": (car_paint((236, 178, 40), 109), grime(DUST, MUD, 110, 0.45, 0.66, dots=0.25),
+                         light_film(DUST, 111, 0.32), 256),
+        "metal_blue": (car_paint((44, 104, 200), 112), grime(DUST, MUD, 113, 0.45, 0.66, dots=0.25),
+                       light_film(DUST, 114, 0.32), 256),
+        "rubber": (rubber, grime(CLAY, DUST, 115, 0.55, 0.7, dots=0.3), light_film(CLAY, 116, 0.36), 256),
     }
     for name, (clean_shader, full_shader, half_shader, size) in looks.items():
+        if only and name not in only:
+            continue
         clean = render(clean_shader, size)
         full = over(clean, render(full_shader, size))
         half = over(clean, render(half_shader, size))
         for stage, texels in (("", clean), ("_mud", full), ("_halfmud", half)):
             write_png(out / f"{name}{stage}.png", size, size, to_bytes(texels))
         check_stages(name, clean, full, half)
+    write_materials(out.parent / "materials")
+    if only:
+        return
     # Props without dirt layers, at the size their pattern needs.
     for name, shader, size in (("floor_tiles", floor_tiles, 256), ("planks", planks, 128), ("stripes", stripes, 64)):
         write_png(out / f"{name}.png", size, size, to_bytes(render(shader, size)))
@@ -286,6 +439,36 @@ def main():
     white = [(255, 255, 255, 255)] * (size * size)
     write_png(out / "mud.png", size, size, to_bytes(over(white, render(grime(DUST, MUD, 11, 0.5, 0.55), size))))
     write_png(out / "halfmud.png", size, size, to_bytes(over(white, render(light_film(DUST, 12, 0.32), size))))
+
+
+# Material of each washable look the models and towns use: (look, gloss, metallic).
+MATERIALS = {
+    "CarPaintWhite": ("car_paint_white", 0.85, 0.35),
+    "CarPaintBlue": ("car_paint_blue", 0.85, 0.35),
+    "CarPaintGreen": ("car_paint_green", 0.85, 0.35),
+    "CarPaintOrange": ("car_paint_orange", 0.85, 0.35),
+    "CarPaintYellow": ("car_paint_yellow", 0.85, 0.35),
+    "BoatHull": ("boat_hull", 0.8, 0.1),
+    "StatueBronze": ("bronze", 0.7, 0.8),
+    "StatueMarble": ("marble", 0.35, 0.0),
+    "PatioPaving": ("paving", 0.1, 0.0),
+    "Concrete": ("concrete", 0.05, 0.0),
+    "WallStone": ("stone_wall", 0.05, 0.0),
+    "FencePaint": ("fence_paint", 0.3, 0.0),
+    "PlasticRed": ("plastic_red", 0.7, 0.0),
+    "PlasticGreen": ("plastic_green", 0.7, 0.0),
+    "MetalYellow": ("metal_yellow", 0.75, 0.3),
+    "MetalBlue": ("metal_blue", 0.75, 0.3),
+    "Rubber": ("rubber", 0.15, 0.0),
+}
+
+
+def write_materials(folder):
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, (look, gloss, metallic) in MATERIALS.items():
+        material = {"colors": {"_Color": [1, 1, 1, 1]}, "floats": {"_Gloss": gloss, "_Metallic": metallic},
+                    "textures": {"_TextureSample1": f"textures/{look}.png"}}
+        (folder / f"{name}.json").write_text(json.dumps(material) + "\n")
 
 
 def check_stages(name, clean, full, half):

@@ -29,6 +29,7 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kHeadlessDemoFrames = 600;
 constexpr int kScreenshotFrames = 60;
 constexpr int kAutoplayFrameLimit = 60 * 60 * 10;  // ten minutes of game time: a stuck bot still ends
+constexpr int kTownAutoplayJobs = 2;  // the second job starts from the level complete screen's Next
 constexpr int kExitBadArguments = 2;
 constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
 
@@ -72,7 +73,7 @@ struct Autoplay {
     static Autoplay Attach(wt::World& world) {
         Autoplay bot;
         bot.game = washtown::GameBot::Attach(world);
-        if (!bot.game) bot.job = washtown::MissionBot::Attach(world);
+        if (!bot.game) bot.job = washtown::MissionBot::Attach(world, kTownAutoplayJobs);
         if (!bot.game && !bot.job) bot.drive = washtown::DriveBot::Attach(world);
         if (!bot.game && !bot.job && !bot.drive) bot.wash = washtown::WashBot::Attach(world);
         return bot;
@@ -92,8 +93,8 @@ struct Autoplay {
                         done ? "in the menu after" : "NOT in the menu after", world.time().time, frames,
                         game->Summary().c_str());
         } else if (job) {
-            std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n", done ? "job done after" : "job NOT done after",
-                        world.time().time, frames, job->Summary().c_str());
+            std::printf("autoplay: %d of %d jobs done after %.2f s of game time, %d frames, %s\n", job->JobsCompleted(),
+                        job->jobs, world.time().time, frames, job->Summary().c_str());
         } else if (drive) {
             std::printf("autoplay: %s %.2f s of game time, %d frames, %s\n",
                         done ? "arrived and got out after" : "NOT arrived after", world.time().time, frames,

@@ -56,12 +56,12 @@ DriveBot* DriveBot::Attach(wt::World& world) {
 }
 
 std::string DriveBot::Summary() const {
-    float left = -1.0f;
-    if (vehicle && navigator && navigator->target())
-        left = glm::distance(Flat(vehicle->transform().position()), Flat(*navigator->target()));
     char text[160];
-    std::snprintf(text, sizeof text, "car %.1f m from the target, %.0f m driven, %d re-routes", left, driven_,
-                  navigator ? navigator->reroutes() : 0);
+    const int reroutes = navigator ? navigator->reroutes() : 0;
+    if (!fromTarget_) std::snprintf(text, sizeof text, "no target, %.0f m driven, %d re-routes", driven_, reroutes);
+    else
+        std::snprintf(text, sizeof text, "car %.1f m from the target, %.0f m driven, %d re-routes", *fromTarget_, driven_,
+                      reroutes);
     return text;
 }
 
@@ -94,6 +94,8 @@ void DriveBot::Update() {
     const glm::vec3 car = vehicle->transform().position();
     if (phase_ >= Phase::Driving) driven_ += glm::distance(Flat(car), Flat(lastCarPosition_));
     lastCarPosition_ = car;
+    // A checkpoint reached takes the target away with the navigation; the last distance to it stays.
+    if (const auto target = navigator->target()) fromTarget_ = glm::distance(Flat(car), Flat(*target));
     switch (phase_) {
         case Phase::WalkToCar: Walk(); break;
         case Phase::Boarding:

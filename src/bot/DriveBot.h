@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -31,7 +32,7 @@ public:
 
     Phase phase() const { return phase_; }
     bool Finished() const { return phase_ == Phase::Done; }
-    // "arrived 3.2 m from the target, 412 m driven": what the run did.
+    // "car 3.2 m from the target, 412 m driven, 0 re-routes": what the run did, by the last distance to the target seen.
     std::string Summary() const;
 
     wt::Ref<ControllerManager> manager;
@@ -58,6 +59,7 @@ private:
     float phaseTime_ = 0.0f;
     float driven_ = 0.0f;
     glm::vec3 lastCarPosition_{0.0f};
+    std::optional<float> fromTarget_;  // metres, once the navigator has had a target
     bool pressed_ = false;
     float stuckFor_ = 0.0f;     // seconds with the throttle down and the car not moving
     float backingUp_ = 0.0f;    // seconds left of reversing out of a wall

@@ -10,18 +10,22 @@ namespace {
 
 // The headless run plays the real town and controller scene: the task bar's
 // first job, the drive along the navigator's route into the checkpoint, the
-// hand-over to first person at the washing spot, the spray and the completion.
-TEST(MissionBot, TakesTheFirstJobFromTheTaskBarDrivesAndWashesItClean) {
+// hand-over to first person at the washing spot, the spray and the
+// completion; then the level complete screen pays, its Next loads the town
+// again and the bot takes the next card of the list from where it stood.
+TEST(MissionBot, PlaysTheFirstJobFromTheTaskBarThenTakesTheNextAfterNext) {
     const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "washtown-mission-bot";
     std::filesystem::remove_all(data);
     const std::string dataDir = " --data-dir '" + data.string() + "'";
     ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + dataDir).exitCode, 0);  // the opening ends at the task bar
 
-    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --frames 12000" + dataDir);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("autoplay: job done after "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("'Wash Maria's hatchback' complete: drove, "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("washed 10 surfaces"), std::string::npos) << run.output;
+    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --frames 9500" + dataDir);
+    EXPECT_NE(run.output.find("'Wash Maria's hatchback' complete: drove: car "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("washed 10 surfaces, paid 120 coins"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(" -1.0 m from the target"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("; 'Clean Theo's car and yard' NOT complete: drove: car "), std::string::npos) << run.output;
+    const ExecutableRun coins = RunExecutable("prefs get Coin" + dataDir);
+    EXPECT_NE(coins.output.find("120"), std::string::npos) << "the reward lands in the balance: " << coins.output;
     std::filesystem::remove_all(data);
 }
 

@@ -11,11 +11,13 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import kit  # noqa: E402
 import people  # noqa: E402
 import props  # noqa: E402
+import town_props  # noqa: E402
 import vehicles  # noqa: E402
+import washables  # noqa: E402
 import washers  # noqa: E402
 
 MODELS = {}
-for module in (vehicles, washers, people, props):
+for module in (vehicles, washers, people, props, washables, town_props):
     for recipe in module.ALL:
         # A prop carries its own build; the others are recipes of their module's build.
         own = getattr(recipe, "build", None)
@@ -34,4 +36,5 @@ def main():
         print("model:", out / (name + ".glb"))
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -60,6 +60,21 @@ PALETTE = {
     "hull_white": "f4f4f0",
     "window": "7fb3d9",
     "door_wood": "8a5a34",
+    "bronze": "8c6a3f",
+    "marble": "e4e0d6",
+    "sandstone": "d6c4a0",
+    "grout": "6d665c",
+    "plastic_red": "e0443c",
+    "plastic_green": "47b45a",
+    "rubber": "303236",
+    "steel": "9aa1aa",
+    "container_red": "b8402f",
+    "container_blue": "2d5f9a",
+    "container_green": "3c8a5c",
+    "sign_blue": "1f5fbf",
+    "hedge": "4a8f3c",
+    "hedge_dark": "3a7631",
+    "post_red": "c8312b",
 }
 
 
@@ -172,6 +187,18 @@ def drop_faces(obj, hidden):
     bm.free()
 
 
+def split_off(obj, name, picked, mat):
+    """Moves the faces `picked(normal, centre)` chooses (object space) into
+    a new child object of their own, with material `mat`."""
+    bm = bmesh.new()
+    bm.from_mesh(obj.data)
+    bmesh.ops.delete(bm, geom=[f for f in bm.faces if not picked(f.normal, f.calc_center_median())], context="FACES")
+    part = object_from_bmesh(name, bm, None, obj)
+    part.data.materials.append(mat)
+    drop_faces(obj, picked)
+    return part
+
+
 def facing_down(normal, centre):
     return normal.z < -0.5
 
@@ -270,11 +297,43 @@ def cylinder(name, radius, depth, segments=16, axis="Z", center=(0, 0, 0), mat=N
     return obj
 
 
+def add_sphere(bm, radius, segments=12, rings=8):
+    """A UV sphere built vertex by vertex into `bm`, returning its vertices.
+    Blender's own sphere operator merges its seam through a pointer-ordered
+    lookup, so its face order (and the exported bytes) changed between runs."""
+    top = bm.verts.new((0, 0, radius))
+    bands = []
+    for r in range(1, rings):
+        polar = math.pi * r / rings
+        z, ring_radius = radius * math.cos(polar), radius * math.sin(polar)
+        bands.append([bm.verts.new((ring_radius * math.cos(2 * math.pi * s / segments),
+                                    ring_radius * math.sin(2 * math.pi * s / segments), z)) for s in range(segments)])
+    bottom = bm.verts.new((0, 0, -radius))
+    for s in range(segments):
+        t = (s + 1) % segments
+        bm.faces.new((top, bands[0][s], bands[0][t]))
+        for upper, lower in zip(bands, bands[1:]):
+            bm.faces.new((upper[s], lower[s], lower[t], upper[t]))
+        bm.faces.new((bottom, bands[-1][t], bands[-1][s]))
+    bm.normal_update()
+    return [top] + [v for band in bands for v in band] + [bottom]
+
+
 def sphere_bmesh(radius, segments=12, rings=8, center=(0, 0, 0), scale=(1, 1, 1)):
     bm = bmesh.new()
-    bmesh.ops.create_uvsphere(bm, u_segments=segments, v_segments=rings, radius=radius)
+    add_sphere(bm, radius, segments, rings)
     bmesh.ops.scale(bm, vec=Vector(scale), verts=bm.verts)
     bmesh.ops.translate(bm, vec=Vector(center), verts=bm.verts)
+    return bm
+
+
+def rod_bmesh(radius, start, end, segments=10, radius_end=None):
+    """A cylinder from `start` to `end`, tapering to `radius_end` if given."""
+    start, end = Vector(start), Vector(end)
+    bm = cylinder_bmesh(radius, (end - start).length, segments, "Z", radius_top=radius_end)
+    rotation = Vector((0, 0, 1)).rotation_difference((end - start).normalized()).to_matrix()
+    bmesh.ops.rotate(bm, verts=bm.verts, cent=(0, 0, 0), matrix=rotation)
+    bmesh.ops.translate(bm, vec=(start + end) / 2, verts=bm.verts)
     return bm
 
 
@@ -292,6 +351,75 @@ def join(name, parts):
     obj.name = name
     obj.data.name = name
     return obj
+
+
+def lathe_bmesh(outline, segments=16, center=(0, 0, 0)):
+    """A solid of revolution about +Z from (radius, height) points, bottom
+    to top; a point of radius 0 closes that end."""
+    bm = bmesh.new()
+    rings = []
+    for radius, z in outline:
+        if radius <= 0:
+            rings.append([bm.verts.new((0, 0, z))])
+            continue
+        rings.append([bm.verts.new((radius * math.cos(2 * math.pi * s / segments),
+                                    radius * math.sin(2 * math.pi * s / segments), z)) for s in range(segments)])
+    for lower, upper in zip(rings, rings[1:]):
+        for s in range(segments):
+            t = (s + 1) % segments
+            if len(lower) == 1:
+                bm.faces.new((lower[0], upper[t], upper[s]))
+            elif len(upper) == 1:
+                bm.faces.new((lower[s], lower[t], upper[0]))
+            else:
+                bm.faces.new((lower[s], lower[t], upper[t], upper[s]))
+    for ring, end in ((rings[0], "bottom"), (rings[-1], "top")):
+        if len(ring) > 1:
+            bm.faces.new(ring if end == "top" else list(reversed(ring)))
+    bm.normal_update()
+    bmesh.ops.translate(bm, vec=Vector(center), verts=bm.verts)
+    return bm
+
+
+def lathe(name, outline, segments=16, center=(0, 0, 0), mat=None, parent=None, smooth_angle=40.0):
+    return object_from_bmesh(name, lathe_bmesh(outline, segments, center), mat, parent, smooth_angle=smooth_angle)
+
+
+def sweep_bmesh(section, path):
+    """A closed cross-section (x across, h up from the path) swept along a
+    path of (forward, up) points in the Y-Z plane; forward is -Y."""
+    bm = bmesh.new()
+    points = [Vector((0, -f, z)) for f, z in path]
+    rings = []
+    for i, p in enumerate(points):
+        ahead = points[min(i + 1, len(points) - 1)] - points[max(i - 1, 0)]
+        ahead.normalize()
+        up = Vector((0, 0, 1)) - ahead * ahead.z  # square to the path, in its plane
+        up.normalize()
+        rings.append([bm.verts.new(p + Vector((x, 0, 0)) + up * h) for x, h in section])
+    n = len(section)
+    for a, b in zip(rings, rings[1:]):
+        for k in range(n):
+            j = (k + 1) % n
+            bm.faces.new((a[k], a[j], b[j], b[k]))
+    bm.faces.new(list(reversed(rings[0])))
+    bm.faces.new(rings[-1])
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
+    return bm
+
+
+def planar_uv(obj, margin=0.02):
+    """UVs from above, one place per texel: for parts whose kept faces all
+    look up (paving), so nothing overlaps and the texture keeps its scale."""
+    mesh = obj.data
+    layer = mesh.uv_layers.new(name="UVMap")
+    xs = [v.co.x for v in mesh.vertices]
+    ys = [v.co.y for v in mesh.vertices]
+    size = max(max(xs) - min(xs), max(ys) - min(ys))
+    scale = (1 - 2 * margin) / size
+    for loop in mesh.loops:
+        co = mesh.vertices[loop.vertex_index].co
+        layer.data[loop.index].uv = (margin + (co.x - min(xs)) * scale, margin + (co.y - min(ys)) * scale)
 
 
 def export(path, animations=False):

@@ -97,7 +97,7 @@ class FigureMesh:
         self._finish(made, bone, colour)
 
     def ball(self, bone, colour, radius, centre, scale=(1, 1, 1), segments=12, rings=8):
-        made = bmesh.ops.create_uvsphere(self.bm, u_segments=segments, v_segments=rings, radius=radius)["verts"]
+        made = kit.add_sphere(self.bm, radius, segments, rings)
         bmesh.ops.scale(self.bm, vec=Vector(scale), verts=made)
         bmesh.ops.translate(self.bm, vec=Vector(centre), verts=made)
         self._finish(made, bone, colour)

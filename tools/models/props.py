@@ -1,6 +1,7 @@
 """Town props: buildings of a few kinds, fences, walls, lamp posts, trees,
 benches and boats. Each stands on the ground at its origin and faces -Y in
-Blender (the game's +Z). Washable props (walls, fences, boat hulls, benches)
+Blender (the game's +Z). Washable props (walls and their coping, fences, the
+boat's hull, stripe, cabin and its glass, benches) are top-level nodes that
 keep reachable faces only and non-overlapping UVs.
 """
 
@@ -102,11 +103,12 @@ def fence():
 
 def wall():
     def build():
-        obj = kit.box("Wall", (4.0, 0.3, 1.4), (0, 0, 0.7), kit.material("Wall stone", "stone", roughness=0.9), None,
-                      round_by=0.05)
-        kit.drop_faces(obj, kit.facing_down)
-        kit.unwrap(obj)
-        kit.box("Coping", (4.1, 0.4, 0.1), (0, 0, 1.45), kit.material("Concrete", "concrete"), obj, round_by=0.03)
+        for name, size, centre, mat, round_by in (
+                ("Wall", (4.0, 0.3, 1.4), (0, 0, 0.7), kit.material("Wall stone", "stone", roughness=0.9), 0.05),
+                ("Coping", (4.1, 0.4, 0.1), (0, 0, 1.45), kit.material("Concrete", "concrete"), 0.03)):
+            obj = kit.box(name, size, centre, mat, None, round_by=round_by)
+            kit.drop_faces(obj, kit.facing_down)
+            kit.unwrap(obj)
     return Prop("Wall", build)
 
 
@@ -156,10 +158,14 @@ def boat():
         kit.bevel(hull, 0.08, 3, angle=30)
         kit.drop_faces(hull, kit.facing_down)
         kit.unwrap(hull)
-        kit.box("Stripe", (1.92, 3.8, 0.1), (0, 0, 0.8), kit.material("Stripe", "water_blue"), hull, round_by=0.03)
-        kit.box("Cabin", (1.2, 1.4, 0.7), (0, 0.3, 1.35), kit.material("Boat cabin", "white"), hull, round_by=0.08)
-        kit.box("Cabin glass", (1.22, 0.3, 0.35), (0, -0.36, 1.45), kit.material("Glass", "glass", metallic=0.2,
-                                                                                   roughness=0.08), hull, round_by=0.04)
+        for name, size, centre, mat, round_by in (
+                ("Stripe", (1.92, 3.8, 0.1), (0, 0, 0.8), kit.material("Stripe", "water_blue"), 0.03),
+                ("Cabin", (1.2, 1.4, 0.7), (0, 0.3, 1.35), kit.material("Boat cabin", "white"), 0.08),
+                ("Cabin glass", (1.22, 0.3, 0.35), (0, -0.36, 1.45), kit.material("Glass", "glass", metallic=0.2,
+                                                                                      roughness=0.08), 0.04)):
+            part = kit.box(name, size, centre, mat, None, round_by=round_by)
+            kit.drop_faces(part, kit.facing_down)
+            kit.unwrap(part)
     return Prop("Boat", build)
 
 

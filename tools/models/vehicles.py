@@ -12,6 +12,8 @@ from mathutils import Vector
 
 import kit
 
+TYRE_WIDTH = 0.24
+
 
 class Recipe:
     def __init__(self, name, colour, width, body, cabin, bonnet, roof, door, wheel_radius, axles, track,
@@ -48,10 +50,16 @@ def top_height(outline, forward):
 
 
 def wheel_arches(body, recipe):
+    """A recess over each wheel, cut from the side in to just past the
+    tyre's inner face: a wall stays behind the wheel, so one cannot see
+    through the car between its wheels."""
+    outside = recipe.width / 2 + 0.2
+    inside = recipe.track / 2 - TYRE_WIDTH / 2 - 0.05
     for i, f in enumerate(recipe.axles):
-        cutter = kit.cylinder("Arch %d" % i, recipe.wheel_radius + 0.07, recipe.width + 0.4, segments=20, axis="X",
-                              center=(0, -f, recipe.wheel_radius))
-        kit.subtract(body, cutter)
+        for side in (1, -1):
+            cutter = kit.cylinder("Arch %d %d" % (i, side), recipe.wheel_radius + 0.07, outside - inside, segments=20,
+                                  axis="X", center=(side * (outside + inside) / 2, -f, recipe.wheel_radius))
+            kit.subtract(body, cutter)
 
 
 def bonnet(recipe, parent):
@@ -129,7 +137,7 @@ def tyre_bmesh(radius, width, outward):
 
 def wheel(recipe, name, forward, side, parent):
     r = recipe.wheel_radius
-    tyre = kit.object_from_bmesh(name, tyre_bmesh(r, 0.24, side), kit.material("Tyre", "tyre", roughness=0.9),
+    tyre = kit.object_from_bmesh(name, tyre_bmesh(r, TYRE_WIDTH, side), kit.material("Tyre", "tyre", roughness=0.9),
                                  parent, location=(side * recipe.track / 2, -forward, r), smooth_angle=50)
     kit.unwrap(tyre)
     rim = kit.cylinder(name.replace("wheel", "rim"), r * 0.64, 0.22, segments=12, axis="X",
@@ -178,6 +186,11 @@ def body(recipe):
                       taper_from=min(z for _, z in recipe.body) + 0.3)
     kit.bevel(obj, 0.07, 3, angle=30)
     wheel_arches(obj, recipe)
+    # The walls at the back of the recesses are dark wheel wells, not paint: mostly
+    # behind the tyres, where no spray reaches.
+    inner = recipe.width / 2 - 0.08
+    kit.split_off(obj, "Wheel wells", lambda n, c: abs(n.x) > 0.9 and abs(c.x) < inner,
+                  kit.material("Wheel well", "tyre", roughness=0.9))
     if recipe.bed:
         rear, front, floor = recipe.bed
         top = max(z for _, z in recipe.body)

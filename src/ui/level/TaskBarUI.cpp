@@ -59,6 +59,17 @@ TaskUI* TaskBarUI::GetTask(int taskIndex) const {
     return tasks[static_cast<std::size_t>(taskIndex)].get();
 }
 
+std::vector<TaskUI*> TaskBarUI::OpenCardsInListOrder() const {
+    std::vector<TaskUI*> open;
+    wt::Transform* content = Content();
+    if (!content) return open;
+    for (int i = 0; i < content->childCount(); ++i) {
+        TaskUI* card = content->GetChild(i)->gameObject().GetComponent<TaskUI>();
+        if (card && card->gameObject().activeSelf() && card->enabled() && !Finished(*card)) open.push_back(card);
+    }
+    return open;
+}
+
 int TaskBarUI::OpenCount() const {
     int open = 0;
     for (const wt::Ref<TaskUI>& task : tasks)

@@ -26,6 +26,8 @@ public:
     void Init(const std::vector<Mission*>& missions);
     // The card at that place of `tasks`, or null.
     TaskUI* GetTask(int taskIndex) const;
+    // The cards of jobs still to do, top to bottom as the list shows them (jobs brought back come last).
+    std::vector<TaskUI*> OpenCardsInListOrder() const;
 
     std::vector<wt::Ref<TaskUI>> tasks;
     std::shared_ptr<wt::Prefab> prefab_TaskUi;

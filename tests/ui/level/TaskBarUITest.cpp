@@ -91,6 +91,9 @@ TEST_F(TaskBar, BringsBackFiveFinishedJobsOnlyWhenOneToFiveAreLeft) {
             else EXPECT_EQ(returned, 0) << "returned jobs go to the end of the list";
             EXPECT_FALSE(missions[static_cast<std::size_t>(id)]->Info().completed);
         }
+        std::vector<int> listed;
+        for (const TaskUI* card : bar->OpenCardsInListOrder()) listed.push_back(card->taskID);
+        EXPECT_EQ(listed, shown) << "the open cards as the list shows them, returned ones last";
         for (const wt::Ref<TaskUI>& task : bar->tasks) world.Destroy(task->gameObject());
         for (Mission* mission : missions) world.Destroy(mission->gameObject());
         Frames(1);
