@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from town_kit import SPRAY_ICON, mission, primitive, triple, vehicle, write_town  # noqa: E402
+from town_kit import SPRAY_ICON, mission, model_washable, primitive, triple, vehicle, write_town  # noqa: E402
 
 ROADS = [  # the first six carry centre lines
     (0, 0, 200, 14),      # Main Street
@@ -113,19 +113,26 @@ PARKED = [("Sedan", -12.5, -28, 0), ("SportsCar", 7.5, -28, 180), ("Pickup", 12.
 
 PROPS = [("Bench", x, 9.2, 180) for x in (-31, 28, 68)] + [("Bench", x, -9.2, 0) for x in (-28, 28)] + [
     ("Bench", 22, 56, 180), ("Bench", 38, 56, 180), ("Fence", -86, 119, 0), ("Fence", -82.8, 119, 0),
-    ("Fence", -55.2, 119, 0), ("Wall", 26, 107.6, 0), ("Wall", 34, 107.6, 0)]
+    ("Fence", -55.2, 119, 0), ("Wall", 26, 107.6, 0), ("Wall", 34, 107.6, 0),
+    ("Bin", -34, 9.3, 0), ("Bin", 31, 9.3, 0), ("Bin", -25, -9.3, 0), ("Bin", 25, -9.3, 0), ("Bin", 25, 58, 0),
+    ("Bin", 35, 58, 0), ("Bin", 86, 9.3, 0), ("BusStop", 84, 8.9, 180), ("BusStop", -84, -8.9, 0),
+    ("ParkingSign", -18.5, -9, 0), ("ParkingSign", 66.5, 28, 270)]
 
 # Surfaces: each the material and its clean / mud / half-mud textures.
 RED_PAINT = triple("CarPaintRed", "car_paint_red", "#ff5a36")
-BLUE_PAINT = triple("CarPaintRed", "car_paint_blue", "#3a7bff")
-RED_PAINT_CAKED = triple("CarPaintRed", "car_paint_red", "#ff5a36", halfmud=True)
-BLUE_PAINT_CAKED = triple("CarPaintRed", "car_paint_blue", "#3a7bff", halfmud=True)
+BLUE_PAINT = triple("CarPaintBlue", "car_paint_blue", "#3a7bff")
+GREEN_PAINT = triple("CarPaintGreen", "car_paint_green", "#3fd46b")
+WHITE_PAINT_CAKED = triple("CarPaintWhite", "car_paint_white", "#ff5a36", halfmud=True)
+BLUE_PAINT_CAKED = triple("CarPaintBlue", "car_paint_blue", "#3a7bff", halfmud=True)
 GLASS = triple("CarGlass", "glass", "#36b5ff")
 GLASS_CAKED = triple("CarGlass", "glass", "#36b5ff", halfmud=True)
 TYRE_CAKED = triple("Tyre", "tyre", "#ffd336", halfmud=True)
 BRICK = triple("Brick", "brick", "#b36bff", halfmud=True)
 SIGN = triple("Sign", "sign", "#ffd84a")
-SIGN_CAKED = triple("Sign", "sign", "#ffd84a", halfmud=True)
+MARBLE = triple("StatueMarble", "marble", "#e0e0ff")
+BRONZE_CAKED = triple("StatueBronze", "bronze", "#ffb347", halfmud=True)
+PAVING = triple("PatioPaving", "paving", "#b36bff", halfmud=True)
+CONCRETE = triple("Concrete", "concrete", "#9aa5b1")
 
 MISSIONS = [
     mission(1, 1, 120, "Wash Maria's hatchback", "models/PersonElder.glb", [(-36, 108.8), (-24, 108.8)],
@@ -142,7 +149,7 @@ MISSIONS = [
              ("Customer", "Coffee's on the house when you're done.")],
             checkpoint=(-13, 0), spot=((-13, 0.14, 8.4), 0), icon=SPRAY_ICON,
             washables=[primitive("Café wall", (-13, 1.6, 10.65), (8, 3.2, 0.3), BRICK),
-                       primitive("Café window", (-14.5, 1.5, 10.47), (3.2, 1.6, 0.06), GLASS_CAKED),
+                       primitive("Café window", (-14.5, 1.5, 10.47), (3.2, 1.6, 0.06), GLASS),
                        primitive("Café sign", (-13, 4.2, 10.47), (5, 0.9, 0.06), SIGN)],
             scenery=[("Café", "Box", "WallCream", (-13, 3, 13.8), (8.4, 6, 6), 0),
                      ("Café roof", "Box", "Roof", (-13, 6.2, 13.8), (8.8, 0.4, 6.4), 0),
@@ -161,7 +168,7 @@ MISSIONS = [
              ("Player", "Then I'll soak it first and blast it after."),
              ("Customer", "You're a lifesaver.")],
             checkpoint=(75, 50), spot=((86.5, 0.05, 37.5), 54), skip=0.7,
-            washables=[vehicle("models/Van.glb", (90, 0.05, 40), 90, paint=RED_PAINT_CAKED, glass=GLASS_CAKED,
+            washables=[vehicle("models/Van.glb", (90, 0.05, 40), 90, paint=WHITE_PAINT_CAKED, glass=GLASS_CAKED,
                                tyre=TYRE_CAKED)]),
     mission(5, 3, 200, "Wash Grace's SUV before the board meeting", "models/PersonElder.glb", [(84, 55), (96, 55)],
             [("Customer", "You must be the washer. I have eleven minutes."),
@@ -169,23 +176,31 @@ MISSIONS = [
              ("Customer", "The chairman parks next to me. His car is always spotless."),
              ("Player", "Not today it isn't. Yours will be.")],
             checkpoint=(75, 50), spot=((86.5, 0.05, 62.5), 126),
-            washables=[vehicle("models/SUV.glb", (90, 0.05, 60), 90, paint=RED_PAINT)]),
-    mission(6, 4, 300, "Restore the founder's memorial", "models/PersonElder.glb", [(24, 43), (36, 43)],
-            [("Customer", "I'm from the town council. The memorial is unveiled again on Sunday."),
-             ("Player", "It looks like it's been through a mud slide."),
-             ("Customer", "Forty years of it. Go gently on the plaque, it's older than me."),
-             ("Player", "Gently it is.")],
-            checkpoint=(0, 50), spot=((30, 0.14, 45), 0), skip=0.6, icon=SPRAY_ICON,
-            washables=[primitive("Memorial", (30, 1.34, 50), (2.2, 2.4, 2.2), BRICK),
-                       primitive("Plaque", (30, 1.6, 48.87), (1.2, 0.7, 0.05), SIGN_CAKED),
+            washables=[vehicle("models/SUV.glb", (90, 0.05, 60), 90, paint=GREEN_PAINT)]),
+    mission(6, 4, 300, "Restore the founder's statue", "models/PersonElder.glb", [(24, 43), (36, 43)],
+            [("Customer", "I'm from the town council. Old Founder Hale is unveiled again on Sunday."),
+             ("Player", "He looks like he's been through a mud slide."),
+             ("Customer", "Forty years of pigeons and traffic. The bronze must shine, and the marble too."),
+             ("Player", "He'll look like the day they cast him.")],
+            checkpoint=(0, 50), spot=((30, 0.14, 46), 0), skip=0.6, icon=SPRAY_ICON,
+            washables=[model_washable("models/Statue.glb", (30, 0.14, 50), 180, {"Plinth": MARBLE, "Figure": BRONZE_CAKED}),
                        primitive("Notice board", (24, 1.5, 47), (1.8, 1.2, 0.08), SIGN)],
             scenery=[("Notice post", "Box", "LampPost", (24, 0.6, 47.1), (0.1, 1.2, 0.1), 0)]),
-    mission(7, 5, 360, "De-mud the removal truck", "models/PersonWorker.glb", [(-36, 44), (-24, 44)],
+    mission(7, 4, 220, "Scrub the kiosk's terrace", "models/PersonCasual.glb", [(15, 36.5), (25, 36.5)],
+            [("Customer", "Hey! I sell ice cream from the kiosk. Well, I try."),
+             ("Player", "What's stopping you?"),
+             ("Customer", "Spilt cola, melted cones and a week of rain. The slabs are sticky brown."),
+             ("Player", "Ice cream on a clean terrace, coming up."),
+             ("Customer", "First cone's yours!")],
+            checkpoint=(0, 50), spot=((17, 0.14, 47.5), 120), icon=SPRAY_ICON,
+            washables=[model_washable("models/Patio.glb", (20, 0.14, 45), 0, {"Slabs": PAVING, "Edge": CONCRETE})]),
+    mission(8, 5, 360, "De-mud the removal truck", "models/PersonWorker.glb", [(-36, 44), (-24, 44)],
             [("Customer", "Moved a farmhouse yesterday. The truck brought half the farm back."),
              ("Player", "Is that a tractor track on the roof?"),
              ("Customer", "Don't ask. Cab, windows and wheels; the box can wait for rain."),
              ("Player", "I'll get the worst of it first.")],
             checkpoint=(-30, 50), spot=((-27, 0.05, 36.5), 319), skip=0.6,
+            # The truck's bonnet sits inside the cab, under the windscreen: nobody can spray it.
             washables=[vehicle("models/Truck.glb", (-30, 0.05, 40), 90, paint=BLUE_PAINT_CAKED, glass=GLASS_CAKED,
                                tyre=TYRE_CAKED, skip=("Bonnet",))]),
 ]

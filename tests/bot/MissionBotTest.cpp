@@ -23,7 +23,7 @@ TEST(MissionBot, PlaysTheFirstJobFromTheTaskBarThenTakesTheNextAfterNext) {
     EXPECT_NE(run.output.find("'Wash Maria's hatchback' complete: drove: car "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("washed 10 surfaces, paid 120 coins"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(" -1.0 m from the target"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("; 'Clean Theo's car and yard' NOT complete: drove: car "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("; 'Clean the Corner Café front' NOT complete: drove: car "), std::string::npos) << run.output;
     const ExecutableRun coins = RunExecutable("prefs get Coin" + dataDir);
     EXPECT_NE(coins.output.find("120"), std::string::npos) << "the reward lands in the balance: " << coins.output;
     std::filesystem::remove_all(data);
