@@ -46,8 +46,9 @@ def controller():
 
     # Interface.
     canvas = add({"name": "Canvas", "components": [{"type": "Canvas"}]})
+    # Markers through the camera on screen: the head's stands still, hidden, while the player walks or drives.
     indicator = add({"name": "Indicator", "components": [
-        {"type": "OffScreenIndicator", "fields": {"camera": {"ref": head}, "edgeMargin": 60, "boxSize": 64}}]})
+        {"type": "OffScreenIndicator", "fields": {"edgeMargin": 60, "boxSize": 64}}]})
     markers = add({"name": "Markers", "parent": canvas, "components": [
         rect((0, 0), (1, 1)), {"type": "ScreenMarkers", "fields": {"fontSize": 26, "boxThickness": 4}},
         {"type": "OffScreenMarkerPanel", "fields": {"indicator": {"ref": indicator}}}]})

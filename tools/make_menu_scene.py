@@ -250,7 +250,7 @@ def main_menu(s, canvas):
     s.add("Heading", panel, [rect((0.5, 0), (180, 190), (1000, 70), (0.5, 0)), text("CHOOSE A MODE", 54, WHITE, outline=3)])
     themes = s.add("Themes", panel, [rect((0.5, 0.5), (180, 20), (1440, 440), (0.5, 0.5))])
     cards = [("CAREER", "Wash cars and vans round the town", "Theme1.png", False),
-             ("CHALLENGE", "Beat the clock on the big jobs", "Theme2.png", False),
+             ("CHALLENGE", "Boats, lorries and fish vans down at the harbour", "Theme2.png", False),
              ("SPECIAL", "Night shifts at the harbour", "Theme3.png", False),
              ("DOWNTOWN", "A new district to clean", "ThemeSoon.png", True)]
     for i, (name, blurb, picture, soon) in enumerate(cards):

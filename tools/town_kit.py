@@ -17,6 +17,8 @@ Town table (a dict; keys marked * are required):
   buildings   [(model, x, z, yaw)]; trees [(model, x, z)]; lamps [(x, z, yaw)]
   parked      [(model, x, z, yaw)]: parked vehicles; props [(model, x, z, yaw)]
               every model gets a box collider measured from the model
+  extras      a function (doc, environment) that adds the town's own scenery,
+              built from pieces (a crane, a lighthouse, birds wheeling overhead)
   intro*      {"camera": ((x, y, z), euler), "title", "subtitle"}: the view while the
               controller scene loads
   opening*    {"camera": ((x, y, z), euler), "walker": model, "route": [(x, z)],
@@ -30,6 +32,7 @@ A mission is `mission(...)` (see its arguments); its washables are
 a `surface(...)`: the material, the clean/mud(/halfmud) textures and the marker colour.
 """
 import json
+import math
 import struct
 import sys
 from pathlib import Path
@@ -209,6 +212,8 @@ def write_town(scene_name, town):
     services(doc)
     environment = doc.add({"name": "Environment", "active": False})
     place(doc, environment, town)
+    if town.get("extras"):
+        town["extras"](doc, environment)
     navigator = doc.add({"name": "[Navigator]", "active": False, "components": [
         {"type": "RoadNavigator"}, {"type": "RouteGuide", "fields": {"marker": "prefabs/RouteMarker.json"}}]})
     doc.objects[navigator - 1]["components"][1]["fields"]["navigator"] = {"ref": navigator}
@@ -375,7 +380,8 @@ def washable_components(tools, self_id, surf, collider):
     return [{"type": "MeshRenderer", "fields": {"materials": [surf["material"]]}},
             {"type": "MaterialCloner"},
             {"type": "Paintable", "enabled": False},
-            {"type": "ChangeCounter", "fields": {"referenceTexture": surf["halfmud"] or surf["mud"], "downSample": 2,
+            # Counted from the full mud: a two-stage surface moves its counter to the half stage itself.
+            {"type": "ChangeCounter", "fields": {"referenceTexture": surf["mud"], "downSample": 2,
                                                  "interval": 0.1, "threshold": 0.01}},
             {"type": "ReachMask"},
             collider,
@@ -433,15 +439,18 @@ def build_mission(doc, container, tools, entry):
     route = add({"name": "Route", "parent": place_})
     for i, (x, z) in enumerate(entry["route"]):
         waypoint(doc, route, i, [x, 0.1, z])
-    customer = walker(doc, place_, "Customer", entry["customer"], route, 1.0, loop=True)
+    # The customer waits on the route's first point, turned to where the player pulls up: a customer
+    # sent walking could never take the talking pose.
+    customer = walker(doc, place_, "Customer", entry["customer"], route, 1.0, loop=False)
     x0, z0 = entry["route"][0]
+    cx, cz = entry["checkpoint"]
     doc.objects[customer - 1]["position"] = [x0, 0.1, z0]
+    doc.objects[customer - 1]["rotation"] = {"euler": [0, round(math.degrees(math.atan2(cx - x0, cz - z0)), 1), 0]}
     doc.objects[place_ - 1]["components"] = [{"type": "CustomerContainer", "fields": {"customer": {"ref": customer}}}]
     conversation = add({"name": "Conversation", "parent": m, "prefab": "prefabs/ConversationPanel.json"})
     panel = add({"parent": conversation, "node": "Panel"})
     checkpoints = add({"name": "Checkpoints", "parent": place_})
     check = add({"name": "Checkpoint", "parent": checkpoints, "components": [{"type": "SubObjective"}]})
-    cx, cz = entry["checkpoint"]
     trigger = add({"name": "Trigger", "parent": check, "position": [cx, 1.5, cz], "components": [
         {"type": "BoxCollider", "fields": {"size": [14, 4, 14], "isTrigger": True}},
         {"type": "Trigger", "fields": {"tagToDetect": "Vehicle"}}]})
@@ -468,5 +477,7 @@ def build_mission(doc, container, tools, entry):
          "target": wash, "targetComponent": "Objective", "method": "Init"},
         {"source": trigger, "component": "Trigger", "event": "onTriggerEnter",
          "target": check, "targetComponent": "SubObjective", "method": "CompleteSubObjective"},
-        {"source": m, "component": "Mission", "event": "events.onMissionStart",
-         "target": customer, "targetComponent": "CustomerController", "method": "SetWalk", "argument": True}]
+        {"source": panel, "component": "ConversationUI", "event": "onClickNextDialogue",
+         "target": customer, "targetComponent": "CustomerController", "method": "SetTalkingState", "argument": True},
+        {"source": panel, "component": "ConversationUI", "event": "onDialogesComplete",
+         "target": customer, "targetComponent": "CustomerController", "method": "SetTalkingState", "argument": False}]

@@ -53,6 +53,7 @@ std::string UsageText() {
            "  --autoplay        a bot plays the scene's drive or washing job; with --headless it runs\n"
            "                    until the job is done and prints one summary line\n"
            "  --screenshot FILE after the last frame (see --frames) write it to FILE as a PNG\n"
+           "  --automation FILE play the commands in FILE (- for standard input), one answer a line\n"
            "  --shadows Q       shadow quality off, low, medium or high (default: the scene's)\n"
            "  --render-scale S  draw the scene at S (0.25 to 1) of the window's resolution\n"
            "  --help            show this text\n";
@@ -114,6 +115,12 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.screenshot = arguments[++i];
+        } else if (flag == "--automation") {
+            if (!hasValue) {
+                result.error = "--automation needs a script file, or - for standard input";
+                return result;
+            }
+            options.automation = arguments[++i];
         } else if (flag == "--shadows") {
             wt::ShadowQuality quality{};
             if (!hasValue || !ParseShadowQuality(arguments[++i], quality)) {
@@ -139,6 +146,9 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             return result;
         }
     }
+    // Both would write the same device input, and a script takes its own screenshots.
+    if (!options.automation.empty() && (options.autoplay || !options.screenshot.empty()))
+        result.error = "--automation plays a script: drop --autoplay and --screenshot (the script has a screenshot command)";
     return result;
 }
 

@@ -22,6 +22,7 @@ struct Options {
     int windowHeight = 720;
     std::string scene;       // a scene to open; empty: none
     std::string screenshot;  // a PNG to write after the last frame
+    std::string automation;  // a script of commands to play, "-" for standard input; empty: none
     wt::RenderQualityOverride quality;  // over the scene's render settings
 };
 

@@ -29,18 +29,29 @@ void WashBot::Reflect(wt::TypeBuilder<WashBot>& t) {
         .Field("rig", &WashBot::rig)
         .Field("inventory", &WashBot::inventory)
         .Field("replanInterval", &WashBot::replanInterval)
-        .Field("standDistance", &WashBot::standDistance);
+        .Field("standDistance", &WashBot::standDistance)
+        .Field("sprayReach", &WashBot::sprayReach);
 }
 
 namespace {
 
 constexpr float kSeenWithin = 0.12f;     // metres between the ray's hit and the patch
-constexpr float kStuckAfter = 3.0f;      // seconds on a surface that will not come cleaner
-constexpr float kStuckFor = 8.0f;        // seconds such a surface is left alone
+constexpr float kPaintedWithin = 0.25f;  // metres between the crosshair's hit and the aim that still paints the patch
+constexpr float kStuckAfter = 3.0f;      // seconds on a patch that will not come cleaner
+constexpr float kMissedAfter = 0.25f;    // seconds on the aim with the crosshair on something else
 constexpr float kProgressStep = 0.005f;  // of a surface's cleaned fraction
+constexpr float kMoved = 0.1f;           // metres walked between two plans that count as on the way
+constexpr float kSameAim = 0.3f;         // metres between two aims at the same dirty part
+constexpr float kSamePlace = 1.0f;       // metres between two places the bot tried it from
+constexpr int kPlacesPerAim = 3;         // places a dirty part is tried from before it is dropped
+constexpr float kPlanlessFor = 4.0f;     // seconds a surface may have nothing to aim at before it is given up
 constexpr float kArrived = 0.3f;         // metres from the spot to stop walking
 constexpr int kSpotDirections = 16;
+constexpr float kSpotDistances[] = {1.0f, 0.6f, 1.6f, 2.4f};  // of the stand distance
+constexpr float kStepUp = 0.2f;          // metres of ground above the feet the body walks onto
+constexpr float kStepDown = 0.5f;        // and below: a quay's edge is not stepped off
 constexpr float kAimedWithin = 0.15f;    // degrees
+constexpr float kOnAim = 0.5f;           // degrees
 constexpr float kDetourRadii[] = {3.0f, 5.0f, 7.0f};
 
 template <class T>
@@ -76,6 +87,13 @@ void WashBot::Start() {
 
 bool WashBot::MissionCompleted() const { return mission && mission->Completed(); }
 
+bool WashBot::GaveUp() const {
+    if (givenUp_.empty() || plan_) return false;
+    return std::none_of(surfaces_.begin(), surfaces_.end(), [&](const wt::Ref<Washable>& surface) {
+        return surface && surface->initialized && !surface->shouldBeCompleted && !GivenUp(*surface);
+    });
+}
+
 float WashBot::MissionProgress() const { return mission ? mission->Progress() : 0.0f; }
 
 std::string WashBot::Unfinished() const {
@@ -101,9 +119,10 @@ void WashBot::Update() {
         WalkTo(std::nullopt);
         return;
     }
-    Turn(plan_->aim);
+    const bool onAim = Turn(plan_->aim);
     WalkTo(plan_->walkTo);
     SetSpray(true);
+    WatchCrosshair(onAim);
 }
 
 void WashBot::Replan() {
@@ -111,40 +130,88 @@ void WashBot::Replan() {
     sinceReplan_ = 0.0f;
     WatchProgress(now);
     plan_.reset();
-    for (Washable* surface : UnfinishedByDistance())
-        if (!LeftAlone(*surface) && (plan_ = PlanFor(*surface))) {
+    for (Washable* surface : UnfinishedByDistance()) {
+        if ((plan_ = PlanFor(*surface))) {
+            std::erase_if(planless_, [&](const Planless& p) { return p.surface.get() == surface; });
             if (plan_->standAt) plan_->walkTo = WayTo(*plan_->standAt);
             return;
         }
+        NotePlanless(*surface, now);
+    }
 }
 
-// Patches the spray cannot reach from where the rig ends up would hold the
-// bot for ever; a surface that stops coming clean is left for a while.
+// A patch the spray cannot clean from where the bot aims at it would hold the
+// bot for ever: one that stops coming cleaner is tried from elsewhere.
 void WashBot::WatchProgress(float now) {
-    std::erase_if(leftAlone_, [&](const LeftSurface& left) { return left.until <= now || !left.surface; });
     Washable* current = plan_ ? plan_->surface.get() : nullptr;
     if (!current) return;
-    if (current != watched_.get() || current->completedPercentage > watchedProgress_ + kProgressStep) {
+    const bool walking = glm::distance(Feet(), watchedFeet_) > kMoved;
+    watchedFeet_ = Feet();
+    if (current != watched_.get() || walking || current->completedPercentage > watchedProgress_ + kProgressStep) {
         watched_ = current;
         watchedProgress_ = current->completedPercentage;
         watchedSince_ = now;
     } else if (now - watchedSince_ >= kStuckAfter) {
-        leftAlone_.push_back({current, now + kStuckFor});
-        watched_ = nullptr;
+        NoteStall();
+        watchedSince_ = now;
     }
 }
 
-bool WashBot::LeftAlone(const Washable& surface) const {
-    return std::any_of(leftAlone_.begin(), leftAlone_.end(),
-                       [&](const LeftSurface& left) { return left.surface.get() == &surface; });
+// On the aim, the crosshair must meet the surface there: at a grazing view
+// past the ground or an edge it meets something else, and nothing gets clean.
+void WashBot::WatchCrosshair(bool onAim) {
+    const std::optional<wt::RaycastHit> hit = Nozzle()->CrosshairHit();
+    const bool onSurface = hit && hit->collider && &hit->collider->gameObject() == &plan_->surface->gameObject() &&
+                           glm::distance(hit->point, plan_->aim) <= kPaintedWithin;
+    missedFor_ = onAim && !onSurface && !plan_->walkTo ? missedFor_ + wt::Time::deltaTime() : 0.0f;
+    if (missedFor_ < kMissedAfter) return;
+    NoteStall();
+    missedFor_ = 0.0f;
+    plan_.reset();
+}
+
+void WashBot::NoteStall() {
+    if (plan_) stalls_.push_back({plan_->aim, plan_->standAt.value_or(Feet())});
+}
+
+bool WashBot::StalledFrom(const glm::vec3& aim, const glm::vec3& place) const {
+    return std::any_of(stalls_.begin(), stalls_.end(), [&](const Stall& stall) {
+        return glm::distance(stall.aim, aim) <= kSameAim && glm::distance(stall.from, place) <= kSamePlace;
+    });
+}
+
+bool WashBot::Dropped(const glm::vec3& aim) const {
+    const auto tries = std::count_if(stalls_.begin(), stalls_.end(),
+                                     [&](const Stall& stall) { return glm::distance(stall.aim, aim) <= kSameAim; });
+    return tries >= kPlacesPerAim;
+}
+
+void WashBot::NotePlanless(Washable& surface, float now) {
+    auto entry = std::find_if(planless_.begin(), planless_.end(), [&](const Planless& p) { return p.surface.get() == &surface; });
+    if (entry == planless_.end()) {
+        planless_.push_back({&surface, now});
+        return;
+    }
+    if (now - entry->since < kPlanlessFor) return;
+    planless_.erase(entry);
+    givenUp_.emplace_back(&surface);
+    char clean[16];
+    std::snprintf(clean, sizeof clean, "%.2f", surface.completedPercentage);
+    wt::Log::Warning("WashBot: gave up on '" + surface.gameObject().name() + "' at " + clean +
+                     " clean: no place it can stand sees what is still dirty");
+}
+
+bool WashBot::GivenUp(const Washable& surface) const {
+    return std::any_of(givenUp_.begin(), givenUp_.end(),
+                       [&](const wt::Ref<Washable>& given) { return given.get() == &surface; });
 }
 
 // Surfaces whose task has started come first: their markers are showing.
 std::vector<Washable*> WashBot::UnfinishedByDistance() const {
     std::vector<Washable*> open;
     for (const auto& surface : surfaces_)
-        if (surface && surface->initialized && !surface->shouldBeCompleted) open.push_back(surface.get());
-    const glm::vec3 here = rig->transform().position();
+        if (surface && surface->initialized && !surface->shouldBeCompleted && !GivenUp(*surface)) open.push_back(surface.get());
+    const glm::vec3 here = Feet();
     const auto rank = [&](const Washable* s) {
         const auto* sub = s->GetComponent<SubObjective>();
         const bool started = !sub || sub->initiated;
@@ -154,35 +221,41 @@ std::vector<Washable*> WashBot::UnfinishedByDistance() const {
     return open;
 }
 
+// The dirtiest patch in reach that the eye sees from here; else the dirtiest
+// one with a place to stand that sees it.
 std::optional<WashBot::Plan> WashBot::PlanFor(Washable& surface) const {
-    const std::vector<DirtyPatch> patches = FindDirtyPatches(surface);
+    std::vector<DirtyPatch> patches = FindDirtyPatches(surface);
+    std::erase_if(patches, [&](const DirtyPatch& patch) { return Dropped(patch.position); });
     const glm::vec3 eye = AimOrigin();
     for (const DirtyPatch& patch : patches)
-        if (Sees(eye, patch.position, surface))
+        if (glm::distance(eye, patch.position) <= sprayReach && !StalledFrom(patch.position, Feet()) &&
+            Sees(eye, patch.position, surface))
             return Plan{&surface, patch.position, std::nullopt, std::nullopt};
     for (const DirtyPatch& patch : patches)
         if (auto spot = SpotSeeing(surface, patch.position)) return Plan{&surface, patch.position, spot, std::nullopt};
     return std::nullopt;
 }
 
-// The nearest place on open ground around the point from which the eyes see it.
+// The nearest place on open ground around the point from which the eyes see
+// it: at arm's length first, farther out for what bulges away below (a hull).
 std::optional<glm::vec3> WashBot::SpotSeeing(const Washable& surface, const glm::vec3& point) const {
-    const glm::vec3 feet = rig->transform().position();
+    const glm::vec3 feet = Feet();
     const float eyeHeight = AimOrigin().y - feet.y;
     std::optional<glm::vec3> best;
-    for (int i = 0; i < kSpotDirections * 2; ++i) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(i % kSpotDirections) / kSpotDirections;
-        const float distance = i < kSpotDirections ? standDistance : standDistance * 0.6f;
-        const glm::vec3 spot(point.x + std::sin(angle) * distance, feet.y, point.z + std::cos(angle) * distance);
-        wt::RaycastHit ground;
-        const glm::vec3 above = spot + glm::vec3(0.0f, 4.0f, 0.0f);
-        if (!wt::Physics::Raycast(above, {0.0f, -1.0f, 0.0f}, ground, 8.0f, wt::Physics::kDefaultRaycastLayers,
-                                  wt::QueryTriggers::Ignore))
-            continue;
-        if (ground.point.y > feet.y + 0.2f) continue;  // something stands there
-        if (!Sees(spot + glm::vec3(0.0f, eyeHeight, 0.0f), point, surface)) continue;
-        if (!best || glm::distance(spot, feet) < glm::distance(*best, feet)) best = spot;
-    }
+    for (const float distanceScale : kSpotDistances)
+        for (int i = 0; i < kSpotDirections; ++i) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(i) / kSpotDirections;
+            const float distance = standDistance * distanceScale;
+            const glm::vec3 above(point.x + std::sin(angle) * distance, feet.y + 4.0f, point.z + std::cos(angle) * distance);
+            wt::RaycastHit ground;
+            if (!wt::Physics::Raycast(above, {0.0f, -1.0f, 0.0f}, ground, 8.0f, wt::Physics::kDefaultRaycastLayers,
+                                      wt::QueryTriggers::Ignore))
+                continue;
+            const glm::vec3 spot = ground.point;
+            if (spot.y > feet.y + kStepUp || spot.y < feet.y - kStepDown) continue;  // something stands there, or a drop
+            if (StalledFrom(point, spot) || !Sees(spot + glm::vec3(0.0f, eyeHeight, 0.0f), point, surface)) continue;
+            if (!best || glm::distance(spot, feet) < glm::distance(*best, feet)) best = spot;
+        }
     return best;
 }
 
@@ -211,7 +284,7 @@ bool PathClear(const glm::vec3& from, const glm::vec3& to) {
 // corner from which both legs are clear; straight again when there is none
 // (the watch on progress moves the bot on if that fails).
 std::optional<glm::vec3> WashBot::WayTo(const glm::vec3& spot) const {
-    const glm::vec3 feet = rig->transform().position();
+    const glm::vec3 feet = Feet();
     if (PathClear(feet, spot)) return spot;
     const glm::vec3 middle = (feet + spot) * 0.5f;
     std::optional<glm::vec3> best;
@@ -246,9 +319,11 @@ Shower* WashBot::Nozzle() const {
 
 glm::vec3 WashBot::AimOrigin() const { return Nozzle()->AimOrigin(); }
 
-void WashBot::Turn(const glm::vec3& aim) {
+glm::vec3 WashBot::Feet() const { return rig->transform().position(); }
+
+bool WashBot::Turn(const glm::vec3& aim) {
     const glm::vec3 to = aim - AimOrigin();
-    if (glm::length(to) < 1e-3f) return;
+    if (glm::length(to) < 1e-3f) return true;
     const glm::vec3 d = glm::normalize(to);
     const float wantYaw = glm::degrees(std::atan2(d.x, d.z));
     const float wantPitch = glm::degrees(-std::asin(std::clamp(d.y, -1.0f, 1.0f)));
@@ -269,13 +344,14 @@ void WashBot::Turn(const glm::vec3& aim) {
     wt::InputState& state = wt::InputSystem::Of(gameObject().world()).state;
     state.SetGamepadAxis(wt::GamepadAxis::RightX, tilt(yawError));
     state.SetGamepadAxis(wt::GamepadAxis::RightY, -tilt(pitchError));  // pitch grows as "Mouse Y" falls
+    return std::abs(yawError) < kOnAim && std::abs(pitchError) < kOnAim;
 }
 
 void WashBot::WalkTo(const std::optional<glm::vec3>& spot) {
     wt::InputState& state = wt::InputSystem::Of(gameObject().world()).state;
     glm::vec2 stick(0.0f);
     if (spot && rig) {
-        glm::vec3 to = *spot - rig->transform().position();
+        glm::vec3 to = *spot - Feet();
         to.y = 0.0f;
         if (glm::length(to) > kArrived) {
             const glm::vec3 local = rig->transform().InverseTransformDirection(glm::normalize(to));

@@ -19,8 +19,11 @@ class Washable;
 // Plays a washing job like a person at the controls: it picks the nearest
 // unfinished surface, turns the first-person rig toward that surface's
 // dirtiest part through the look axes, walks to a spot that sees it when the
-// crosshair cannot reach it, and keeps the spray on until the mission completes. It
-// writes device input only, so everything downstream runs as in play.
+// crosshair cannot reach it from where it stands, and keeps the spray on until
+// the mission completes. A part the spray does not clean from one place is
+// tried from others; a surface with nothing left it can clean is given up
+// with a log line. It writes device input only, so everything downstream runs
+// as in play.
 class WashBot : public wt::Component {
 public:
     static void Reflect(wt::TypeBuilder<WashBot>& t);
@@ -30,6 +33,8 @@ public:
     static WashBot* Attach(wt::World& world);
 
     bool MissionCompleted() const;
+    // Every surface still dirty was given up: waiting longer cleans nothing.
+    bool GaveUp() const;
     float MissionProgress() const;  // the mission's mean, as the status panel gets it
     // "Body 0.62, Wall 0.10": what is still dirty, for a run that did not finish.
     std::string Unfinished() const;
@@ -42,6 +47,7 @@ public:
     wt::Ref<GunInventory> inventory;  // the nozzle is the held washer's
     float replanInterval = 0.25f;  // seconds between choices of where to aim
     float standDistance = 1.9f;    // from a patch the eye cannot see
+    float sprayReach = 8.0f;       // metres from the eye it sprays from; farther, it walks closer
 
 protected:
     void Start() override;
@@ -62,23 +68,40 @@ private:
     bool Sees(const glm::vec3& from, const glm::vec3& point, const Washable& surface) const;
     std::optional<glm::vec3> WayTo(const glm::vec3& spot) const;
     glm::vec3 AimOrigin() const;
+    glm::vec3 Feet() const;
     // Right-stick input toward the aim: it turns like a hand on a controller.
-    void Turn(const glm::vec3& aim);
+    // True once the view is on the aim.
+    bool Turn(const glm::vec3& aim);
     void WalkTo(const std::optional<glm::vec3>& spot);
     void SetSpray(bool on);
 
-    struct LeftSurface {
-        wt::Ref<Washable> surface;
-        float until;  // game time
+    // A dirty part the spray did not clean while the bot aimed at it from a place.
+    struct Stall {
+        glm::vec3 aim;
+        glm::vec3 from;
     };
     void WatchProgress(float now);
-    bool LeftAlone(const Washable& surface) const;
+    void WatchCrosshair(bool onAim);
+    void NoteStall();
+    bool StalledFrom(const glm::vec3& aim, const glm::vec3& place) const;
+    bool Dropped(const glm::vec3& aim) const;
+    // Gives the surface up once it has had nothing to aim at for a while.
+    void NotePlanless(Washable& surface, float now);
+    bool GivenUp(const Washable& surface) const;
 
     std::vector<wt::Ref<Washable>> surfaces_;
-    std::vector<LeftSurface> leftAlone_;
+    std::vector<Stall> stalls_;
+    std::vector<wt::Ref<Washable>> givenUp_;
+    struct Planless {
+        wt::Ref<Washable> surface;
+        float since;  // game time
+    };
+    std::vector<Planless> planless_;  // surfaces with nothing the bot can aim at, and since when
     wt::Ref<Washable> watched_;
+    glm::vec3 watchedFeet_{0.0f};
     float watchedProgress_ = 0.0f;
     float watchedSince_ = 0.0f;
+    float missedFor_ = 0.0f;  // seconds on the aim with the crosshair on something else
     std::optional<Plan> plan_;
     float sinceReplan_ = 0.0f;
 };

@@ -264,7 +264,9 @@ void ControllerManager::WireVehicle() {
     if (camera)
         for (wt::Speedometer* speedometer : camera->GetComponentsInChildren<wt::Speedometer>(true))
             speedometer->vehicle = activeVehicleController;
-    listeners_.emplace_back(vehicle->events.onPlayerEnterTrigger.AddListener([this] { SetShown(ui.button_EnterVehicle, true); }));
+    listeners_.emplace_back(vehicle->events.onPlayerEnterTrigger.AddListener([this] {
+        if (!GamePlayManager::instance || !GamePlayManager::instance->InConversation()) SetShown(ui.button_EnterVehicle, true);
+    }));
     listeners_.emplace_back(vehicle->events.onPlayerExitTrigger.AddListener([this] { SetShown(ui.button_EnterVehicle, false); }));
 }
 
@@ -492,6 +494,8 @@ void ControllerManager::OnMissionStart(Mission& mission) {
     skipLevelPercentage = 100.0f * fraction;
     if (ui.taskStatusUI) ui.taskStatusUI->Init(mission.Info().icon);
     if (timer) timer->StartTimer();
+    // The task bar closes on the walk to the car; a skipped drive takes the controls again at the checkpoint.
+    SetActiveControls(true);
 }
 
 Mission* ControllerManager::ChosenMission() {

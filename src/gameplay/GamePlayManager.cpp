@@ -275,6 +275,9 @@ void GamePlayManager::ShowConversation() {
         return;
     }
     conversationListeners_.emplace_back(panel->Events().onDialogesComplete.AddListener([this] { OnConversationEnded(); }));
+    // Standing at the car's door, the player would otherwise be offered the car in the middle of the talk.
+    if (ControllerManager* controller = ControllerManager::instance.get(); controller && controller->Ui().button_EnterVehicle)
+        controller->Ui().button_EnterVehicle->gameObject().SetActive(false);
     if (wt::Transform* parent = panel->transform().parent()) parent->gameObject().SetActive(true);
     else panel->gameObject().SetActive(true);
 }

@@ -49,6 +49,8 @@ public:
     void FlipShowerTutorial();
     // True from the end of the first-frame routine: missions can be begun.
     bool Ready() const { return ready_; }
+    // From the checkpoint's conversation opening until it ends.
+    bool InConversation() const { return !conversationListeners_.empty(); }
 
     bool clickedInTutorial = false;
     std::vector<wt::Ref<Mission>> missions;

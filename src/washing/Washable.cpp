@@ -73,12 +73,18 @@ void Washable::SetSurfaceTexture(const std::shared_ptr<wt::Texture>& texture) {
 }
 
 // Armed surfaces are marked from the job's start, not only once their own
-// step of the job begins, so the player sees everything that is left.
+// step of the job begins, so the player sees everything that is left. The
+// count starts from the full-mud look the surface is given here, whatever
+// the scene's counter names (counted against the half-mud look, an unsprayed
+// surface would read nearly clean and spraying would make it dirtier), and
+// both tools are armed again: the last job's end disarmed the shared ones.
 void Washable::Init() {
+    if (changeCounter && fullMudTexture) changeCounter->referenceTexture = fullMudTexture;
     if (changeCounter) changeCounter->SetEnabled(true);
     if (paintable) paintable->SetEnabled(true);
     initialized = true;
     if (cleaned) cleaned->initialized = true;
+    if (halfMud && halfMudTexture) halfMud->initialized = true;
     SetSurfaceTexture(fullMudTexture);
     if (offScreenTarget && !shouldBeCompleted) offScreenTarget->SetEnabled(true);
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,9 @@ protected:
         gameplay->vehicleSpawnPoint = &world.CreateObject("Vehicle spawn");
         gameplay->vehicleSpawnPoint->transform().SetPosition({8.0f, 0.0f, -6.0f});
         gameplay->vehicleSpawnPoint->transform().SetRotation(wt::QuaternionFromEuler({0.0f, 90.0f, 0.0f}));
+        opening = &world.CreateObject("Opening cut-scene");
+        opening->SetActive(false);
+        gameplay->initialCutscene = opening;
         world.ResumeLifecycle();
         Seconds(5.5f);
         controller = ControllerManager::instance.get();
@@ -156,6 +160,7 @@ protected:
     wt::PaintSphere* cleanTool = nullptr;
     GamePlayManager* gameplay = nullptr;
     ControllerManager* controller = nullptr;
+    wt::GameObject* opening = nullptr;
     const bool developmentBuild_ = wt::Application::isDevelopmentBuild();
 };
 
@@ -206,6 +211,59 @@ TEST_F(MissionRoad, OneJobFromTheTaskBarToTheLevelCompletePanel) {
     Seconds(0.4f);
     EXPECT_TRUE(Shown(ui.dialogues.completePanel));
     EXPECT_TRUE(Shown(ui.taskBarContainer));
+}
+
+// After the opening the task bar stands alone; the walk to the car needs the
+// touch controls, and the talk at the customer's door offers no car.
+TEST_F(MissionRoad, AJobHandsTheControlsBackAndTheConversationOffersNoCar) {
+    wt::PrefsStore::SetInt(PlayerPrefKeys::TutorialCompleted, 1);
+    Open(1);
+    ControllerManager::UI& ui = controller->Ui();
+    EXPECT_FALSE(Shown(ui.cf2Controls)) << "the opening put the controls away";
+    const Job& job = jobs[1];
+    job.mission->Begin();
+    EXPECT_FALSE(job.checkPoint->Completed()) << "this one is driven";
+    EXPECT_TRUE(Shown(ui.cf2Controls));
+    VehicleEnterExit& car = *controller->activePlayerVehicle;
+    car.events.onPlayerEnterTrigger.Invoke();
+    EXPECT_TRUE(Shown(ui.button_EnterVehicle)) << "walking up to the car offers it";
+
+    job.checkPoint->CompleteSubObjective();
+    gameplay->Events().onPlayerReachedCheckPoint.Invoke(false);
+    EXPECT_FALSE(Shown(ui.button_EnterVehicle));
+    car.events.onPlayerEnterTrigger.Invoke();
+    EXPECT_FALSE(Shown(ui.button_EnterVehicle)) << "not while the customer talks";
+    EndConversation(job);
+    EXPECT_EQ(controller->currentMode, Enums::PlayerMode::FPS);
+    EXPECT_FALSE(Shown(ui.button_EnterVehicle));
+}
+
+// What the level complete screen's Next leaves for the reloaded scene.
+TEST_F(MissionRoad, ComingBackThroughNextOpensTheTaskBarAtOnceWithPlayerAndCarWhereTheyWere) {
+    GamePlayVariables& saved = Settings().GameplayVariables();
+    saved.comingFromGP = true;
+    saved.playerPosition = {12.0f, 0.0f, 7.0f};
+    saved.playerRotation = wt::QuaternionFromEuler({0.0f, 45.0f, 0.0f});
+    saved.vehiclePosition = {15.0f, 0.0f, 9.0f};
+    saved.vehicleRotation = wt::QuaternionFromEuler({0.0f, 180.0f, 0.0f});
+    Open(1);
+    EXPECT_TRUE(Shown(controller->Ui().taskBarContainer));
+    EXPECT_EQ(controller->LevelsUi().size(), 1u) << "the bar has its entries";
+    EXPECT_FALSE(opening->activeSelf()) << "no opening walk";
+    EXPECT_TRUE(controller->TpsTransform()->activeInHierarchy());
+    const glm::vec3 feet = controller->TpsTransform()->transform().position();
+    EXPECT_NEAR(glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(12.0f, 7.0f)), 0.0f, 1e-3f);
+    const wt::Transform& car = controller->activePlayerVehicle->transform();
+    EXPECT_NEAR(glm::distance(car.position(), glm::vec3(15.0f, 0.0f, 9.0f)), 0.0f, 1e-3f);
+    EXPECT_NEAR(std::fabs(car.eulerAngles().y), 180.0f, 1e-2f);
+
+    saved.comingFromGP = false;  // from the menu the opening plays
+    jobs.clear();
+    world.Destroy(controller->gameObject());
+    world.Destroy(gameplay->gameObject());
+    Frames(1);
+    Open(1);
+    EXPECT_TRUE(opening->activeSelf());
 }
 
 TEST_F(MissionRoad, AnAbortCompletesTheMissionTwiceAndTheSecondSwitchChangesNothing) {

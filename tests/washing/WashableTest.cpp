@@ -48,6 +48,28 @@ TEST_F(Washing, HalfASprayLeavesTheSurfacePartlyClean) {
     EXPECT_LT(s.washable->completedPercentage, 0.5f);
 }
 
+// A scene may name the half-mud look as the counter's reference, and the
+// job before may have disarmed the shared half-mud tool: neither may leave
+// a surface reading clean unsprayed or a stage nobody can paint.
+TEST_F(Washing, ATwoStageSurfaceCountsFromTheFullMudAndTakesTheFirstStagesPaint) {
+    Build(1, true);
+    Surface& s = surfaces_[0];
+    s.counter->referenceTexture = halfMudLook;
+    halfMudTool->initialized = false;
+    mission->Begin();
+    Frames(1);
+    ASSERT_EQ(s.washable->PaintTool(), halfMudTool);
+    EXPECT_TRUE(halfMudTool->initialized);
+    const glm::vec3 top = s.object->transform().position() + glm::vec3(0, 0.5f, 0);
+    halfMudTool->HandleHitPoint(top, Into({0, 1, 0}, {0, 0, 1}));
+    Frames(2);
+    EXPECT_FALSE(s.washable->partallyCleaned);
+    EXPECT_LT(s.washable->completedPercentage, 0.5f);
+    SprayBox(*halfMudTool, s.object->transform().position());
+    Frames(2);
+    EXPECT_TRUE(s.washable->partallyCleaned);
+}
+
 // The scene's per-texel threshold is the designer's; only the editor ever
 // overrode it.
 TEST_F(Washing, KeepsTheChangeCountersThresholdFromTheScene) {

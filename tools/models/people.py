@@ -286,4 +286,10 @@ WORKER = Recipe("PersonWorker", "skin_mid", "shirt_green", "khaki", "hair_dark",
 ELDER = Recipe("PersonElder", "skin_light", "shirt_white", "trim", "chrome", height=0.96, build=1.15, hair_style="bald")
 YOUTH = Recipe("PersonYouth", "skin_dark", "purple", "denim", "hair_blond", height=0.95, build=0.9, hair_style="long")
 
-ALL = [CASUAL, WORKER, ELDER, YOUTH]
+# Harbour folk: oilskins, overalls, a uniform and an apron.
+FISHER = Recipe("PersonFisher", "skin_mid", "yellow", "3a4048", "chrome", build=1.15, cap="1f3550")
+TRUCKER = Recipe("PersonTrucker", "skin_light", "c04a3a", "denim", "hair_dark", height=1.04, build=1.2, cap="2f6fd6")
+HARBOUR_MASTER = Recipe("PersonHarbourMaster", "skin_dark", "1f3550", "1f3550", "chrome", height=1.02, cap="white")
+FISHMONGER = Recipe("PersonFishmonger", "skin_light", "white", "teal", "c4622d", height=0.97, hair_style="long")
+
+ALL = [CASUAL, WORKER, ELDER, YOUTH, FISHER, TRUCKER, HARBOUR_MASTER, FISHMONGER]

@@ -65,6 +65,8 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static bool HasKey(std::string_view key);
+    // The value of either type: unsaved changes first, then the store.
+    static std::optional<PrefsValue> Read(std::string_view key);
 
     // The data directory's prefs.sqlite.
     static std::filesystem::path DefaultPath();
@@ -82,8 +84,7 @@ public:
 private:
     PrefsStore(SqliteConnection connection, std::string location);
     static std::unique_ptr<PrefsStore> Make(SqliteConnection connection, std::string location);
-    // The facade's read and write: unsaved changes first, then the store.
-    static std::optional<PrefsValue> Read(std::string_view key);
+    // The facade's write: kept in memory when the store refuses it.
     static void Keep(std::string_view key, std::optional<PrefsValue> value);
     bool Run(SqliteStatement& statement, std::string_view key, const char* action);
 

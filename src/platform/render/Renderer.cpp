@@ -142,7 +142,7 @@ void Renderer::GatherParticles(RenderFrame& frame, const glm::vec3& right, const
 }
 
 void Renderer::EndFrame() {
-    if (!backend_->drawsPixels()) {
+    if (!backend_->drawsPixels() || (drawOnlyScreenshots_ && screenshotPath_.empty())) {
         SkipFrame();
         return;
     }

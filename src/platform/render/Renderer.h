@@ -28,6 +28,9 @@ public:
     // Writes the next drawn frame to `path` as a PNG.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     RenderBackend& backend() { return *backend_; }
+    // Frames without a screenshot request are laid out but not drawn: a long
+    // fixed-step run that saves one picture spends its time on the game.
+    void DrawOnlyScreenshots(bool only) { drawOnlyScreenshots_ = only; }
     // From now on these choices win over every scene's RenderSettings.
     void OverrideQuality(const RenderQualityOverride& choices) { qualityOverride_ = choices; }
 
@@ -43,6 +46,7 @@ private:
     RenderStats stats_;
     std::string screenshotPath_;
     RenderQualityOverride qualityOverride_;
+    bool drawOnlyScreenshots_ = false;
 };
 
 }  // namespace wt

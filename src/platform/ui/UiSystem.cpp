@@ -83,6 +83,14 @@ std::vector<Graphic*> UiSystem::Raycast(glm::vec2 screenPoint) {
     return hits;
 }
 
+std::optional<UiGeometry> UiSystem::GeometryOf(const GameObject& target) {
+    std::optional<UiGeometry> found;
+    Walk([&](GameObject& object, const UiGeometry& geometry, const UiRect&) {
+        if (&object == &target) found = geometry;
+    });
+    return found;
+}
+
 Selectable* UiSystem::focus() const { return focus_.get(); }
 void UiSystem::SetFocus(Selectable* selectable) { focus_ = Ref<Selectable>(selectable); }
 

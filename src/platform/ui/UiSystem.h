@@ -49,6 +49,8 @@ public:
     void Layout();
     // Graphics that take hits at a screen point, top-most first.
     std::vector<Graphic*> Raycast(glm::vec2 screenPoint);
+    // Where an object below a root canvas sits on screen now; none when it is not drawn.
+    std::optional<UiGeometry> GeometryOf(const GameObject& object);
     // Lays out and gathers this frame's quads.
     UiDrawList BuildDrawList();
     // Takes the renderer's screen size, then builds the draw list.

@@ -120,6 +120,21 @@ TEST_F(RendererTest, ParticleShapesTurnTheirQuads) {
     }
 }
 
+TEST_F(RendererTest, DrawingOnlyScreenshotsDrawsTheRequestedFrameAlone) {
+    Shape(red);
+    const auto& backend = static_cast<const CountingRenderBackend&>(renderer.backend());
+    renderer.DrawOnlyScreenshots(true);
+    Frames(3);
+    EXPECT_EQ(backend.drawnFrames, 0);
+    renderer.RequestScreenshot(::testing::TempDir() + "only.png");
+    Frames(1);
+    EXPECT_EQ(backend.drawnFrames, 1);
+    EXPECT_EQ(renderer.stats().drawCalls, 1 + 1) << "the drawn frame is a whole one";
+    renderer.DrawOnlyScreenshots(false);
+    Frames(1);
+    EXPECT_EQ(backend.drawnFrames, 2);
+}
+
 using RendererWithoutPixels = HeadlessWorld;
 
 TEST_F(RendererWithoutPixels, AScreenshotIsAnErrorLine) {

@@ -1,0 +1,122 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/RunExecutable.h"
+
+namespace washtown::testing {
+namespace {
+
+// A fresh data directory and a script file in a folder of the test's own (ctest runs tests side by side).
+class AutomationFlow : public ::testing::Test {
+protected:
+    AutomationFlow() {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~AutomationFlow() override { std::filesystem::remove_all(folder); }
+
+    std::string Script(const std::string& text) const {
+        const std::filesystem::path file = folder / "script.txt";
+        std::ofstream(file) << text;
+        return "'" + file.string() + "'";
+    }
+    std::string DataDir() const { return " --data-dir '" + (folder / "data").string() + "'"; }
+
+    // The answer lines of standard output, in order.
+    static std::vector<std::string> Answers(const std::string& output) {
+        std::vector<std::string> answers;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("ok ", 0) == 0 || line.rfind("fail ", 0) == 0 || line.rfind("error ", 0) == 0)
+                answers.push_back(line);
+        return answers;
+    }
+
+    // The lines of a script that are commands: not blank, not comments.
+    static std::size_t CommandCount(const std::string& script) {
+        std::size_t commands = 0;
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line);) commands += !line.empty() && line[0] != '#';
+        return commands;
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("washtown-automation-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+// A first launch played as a tester would: the consent question, the menu and
+// its daily reward, a theme and the garage into the town, then pause and resume.
+constexpr const char* kFirstLaunchToTheTown = R"(# first launch
+wait until "Canvas/Consent" is active within 300 frames
+tap "Canvas/Consent/Panel/Choices/Accept"
+pref ConsentShown
+wait until scene is Menu within 1200 frames
+wait until "Sandbox Ad Overlay/Full-screen ad" is inactive within 1200 frames
+wait until "Canvas/Daily Rewards/Window/Panel/Controls/Claim" is active within 120 frames
+tap "Canvas/Daily Rewards/Window/Panel/Controls/Claim"
+wait until "Canvas/Daily Rewards/Reward popup/Card/Collect row/Collect" is active within 300 frames
+tap "Canvas/Daily Rewards/Reward popup/Card/Collect row/Collect"
+wait until "Canvas/Daily Rewards/Window" is inactive within 300 frames
+pref Coin
+# a theme opens the garage: the washer, then the car
+tap "Canvas/Main Menu/Themes/Theme 1"
+wait until "Canvas/Inventory/Info card/Select" is active within 120 frames
+wait 30 frames
+tap "Canvas/Inventory/Info card/Select"
+wait 30 frames
+tap "Canvas/Inventory/Info card/Select"
+wait until scene is "GamePlay Theme 1" within 1200 frames
+wait until "Canvas/Pause" is active within 1200 frames
+tap Canvas/Pause
+wait until "Canvas/Dialogs/PauseUI" is active within 60 frames
+wait until "Sandbox Ad Overlay/Full-screen ad" is inactive within 1200 frames
+tap "Canvas/Dialogs/PauseUI/Card/Buttons/Resume"
+wait until "Canvas/Dialogs/PauseUI" is inactive within 60 frames
+wait until "Canvas/Pause" is active within 60 frames
+)";
+
+TEST_F(AutomationFlow, FirstLaunchThroughTheMenuIntoTheTownPausedAndResumed) {
+    const ExecutableRun run = RunExecutable("--headless --automation " + Script(kFirstLaunchToTheTown) + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> answers = Answers(run.output);
+    ASSERT_EQ(answers.size(), CommandCount(kFirstLaunchToTheTown)) << "one answer a command:\n" << run.output;
+    for (const std::string& answer : answers) EXPECT_EQ(answer.rfind("ok ", 0), 0u) << answer;
+    EXPECT_EQ(answers[2], "ok 4: pref ConsentShown = 1");
+    EXPECT_EQ(answers[10].rfind("ok 12: pref Coin = ", 0), 0u) << answers[10];
+}
+
+// Lines piped in are played as they come; the run ends with the input and its
+// status says a command failed.
+TEST_F(AutomationFlow, StandardInputIsPlayedUntilItEndsAndAFailureSetsTheStatus) {
+    const std::string script = Script("wait until scene is Startup within 10 frames\n"
+                                      "tap \"Canvas/Consent/Panel/Choices/Nowhere\"\n"
+                                      "launch rocket\n"
+                                      "wait 2 frames\n");
+    const ExecutableRun run = RunExecutable("--headless --automation -" + DataDir() + " < " + script);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(Answers(run.output),
+              (std::vector<std::string>{
+                  "ok 1: wait until scene is Startup within 10 frames",
+                  "fail 2: tap \"Canvas/Consent/Panel/Choices/Nowhere\": "
+                  "no object Canvas/Consent/Panel/Choices/Nowhere",
+                  "error 3: launch rocket: unknown command \"launch\" (tap, press, stick, trigger, mouse, wait, read, "
+                  "screenshot, pref)",
+                  "ok 4: wait 2 frames"}))
+        << run.output;
+}
+
+TEST_F(AutomationFlow, AScriptThatCannotBeReadStopsBeforeTheGame) {
+    const std::string missing = "'" + (folder / "none.txt").string() + "'";
+    const ExecutableRun run = RunExecutable("--headless --automation " + missing + DataDir());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("cannot read the script"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace washtown::testing
