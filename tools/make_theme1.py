@@ -149,7 +149,7 @@ MISSIONS = [
              ("Customer", "Coffee's on the house when you're done.")],
             checkpoint=(-13, 0), spot=((-13, 0.14, 8.4), 0), icon=SPRAY_ICON,
             washables=[primitive("Café wall", (-13, 1.6, 10.65), (8, 3.2, 0.3), BRICK),
-                       primitive("Café window", (-14.5, 1.5, 10.47), (3.2, 1.6, 0.06), GLASS),
+                       primitive("Café window", (-14.5, 1.5, 10.47), (3.2, 1.6, 0.06), GLASS_CAKED),
                        primitive("Café sign", (-13, 4.2, 10.47), (5, 0.9, 0.06), SIGN)],
             scenery=[("Café", "Box", "WallCream", (-13, 3, 13.8), (8.4, 6, 6), 0),
                      ("Café roof", "Box", "Roof", (-13, 6.2, 13.8), (8.8, 0.4, 6.4), 0),

@@ -19,7 +19,7 @@ TEST(MissionBot, PlaysTheFirstJobFromTheTaskBarThenTakesTheNextAfterNext) {
     const std::string dataDir = " --data-dir '" + data.string() + "'";
     ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + dataDir).exitCode, 0);  // the opening ends at the task bar
 
-    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --frames 9500" + dataDir);
+    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --frames 12000" + dataDir);
     EXPECT_NE(run.output.find("'Wash Maria's hatchback' complete: drove: car "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("washed 10 surfaces, paid 120 coins"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(" -1.0 m from the target"), std::string::npos) << run.output;
