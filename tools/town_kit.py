@@ -59,13 +59,13 @@ def triple(material, texture, marker, halfmud=False):
                    f"textures/{texture}_halfmud.png" if halfmud else None, marker)
 
 
-def vehicle(model, at, yaw=0, paint=None, glass=None, tyre=None, halfmud=False, skip=(), extra=None):
+def vehicle(model, at, yaw=0, paint=None, glass=None, tyre=None, halfmud=False, skip=()):
     """A catalog car, van or truck: its body panels, windows and wheels each a washable part,
-    but those in `skip`; `extra` maps further nodes to surfaces (a truck's "Cargo box")."""
+    but those in `skip` (a part nobody can spray, such as the truck's bonnet inside its cab)."""
     paint = paint or triple("CarPaintRed", "car_paint_red", "#ff5a36", halfmud)
     glass = glass or triple("CarGlass", "glass", "#36b5ff", halfmud)
     tyre = tyre or triple("Tyre", "tyre", "#ffd336", halfmud)
-    parts = {**{p: paint for p in BODY_PANELS}, "Windows": glass, **{w: tyre for w in WHEELS}, **(extra or {})}
+    parts = {**{p: paint for p in BODY_PANELS}, "Windows": glass, **{w: tyre for w in WHEELS}}
     return model_washable(model, at, yaw, {node: surf for node, surf in parts.items() if node not in skip})
 
 
