@@ -126,7 +126,8 @@ def spot(at, facing):
 
 def lorry(x, z, yaw):
     """The lorry's cab in blue, its box in white, both with road grime in two stages."""
-    panels = {p: MUDDY_BLUE for p in ("Body", "Bonnet", "Roof", "Left door", "Right door")}
+    # The bonnet sits inside the cab, under the windscreen: nobody can spray it.
+    panels = {p: MUDDY_BLUE for p in ("Body", "Roof", "Left door", "Right door")}
     return model_washable("models/Truck.glb", (x, 0.05, z), yaw,
                           {**panels, "Cargo box": MUDDY_WHITE, "Windows": GLASS, **{w: MUDDY_TYRE for w in WHEELS}})
 
