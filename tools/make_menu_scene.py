@@ -251,7 +251,7 @@ def main_menu(s, canvas):
     themes = s.add("Themes", panel, [rect((0.5, 0.5), (180, 20), (1440, 440), (0.5, 0.5))])
     cards = [("CAREER", "Wash cars and vans round the town", "Theme1.png", False),
              ("CHALLENGE", "Boats, lorries and fish vans down at the harbour", "Theme2.png", False),
-             ("SPECIAL", "Night shifts at the harbour", "Theme3.png", False),
+             ("SUBURB", "Fences, patios and gardens in Meadowbrook", "Theme3.png", False),
              ("DOWNTOWN", "A new district to clean", "ThemeSoon.png", True)]
     for i, (name, blurb, picture, soon) in enumerate(cards):
         theme_card(s, themes, i, name, blurb, picture, soon, panel)

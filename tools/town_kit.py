@@ -8,6 +8,7 @@ Town table (a dict; keys marked * are required):
                "sun": (euler, intensity, rgb)}
   ground*     (material, (x, z), (size x, size z))
   roads*      [(x, z, size x, size z)]: the navigator drives on every one
+  bends       [(x, z, yaw, length, width)]: turned road pieces, unmarked (curves, round ends)
   marked      how many of the first roads get dashed centre lines (default all)
   pavements   [(x, z, size x, size z)], raised kerb-high
   markings    [(x, z, size x, size z)]: painted lines (parking bays, crossings)
@@ -31,7 +32,6 @@ A mission is `mission(...)` (see its arguments); its washables are
 a `surface(...)`: the material, the clean/mud(/halfmud) textures and the marker colour.
 """
 import json
-import math
 import struct
 import sys
 from pathlib import Path
@@ -264,6 +264,10 @@ def place(doc, environment, town):
     doc.add(ground)
     roads = town["roads"]
     road_network(doc, roads, town.get("marked", len(roads)), environment, clear_junctions=True)
+    for x, z, yaw, length, width in town.get("bends", []):
+        o = mesh("Road", "Box", "Asphalt", [x, -0.03, z], [width, 0.1, length], environment, rotation=[0, yaw, 0], shadows=False)
+        o["components"] += [{"type": "BoxCollider"}, {"type": "RoadSurface"}]
+        doc.add(o)
     for x, z, sx, sz in town.get("markings", []):
         doc.add(mesh("Marking", "Box", "RoadLine", [x, 0.025, z], [sx, 0.01, sz], environment, shadows=False))
     for x, z, sx, sz in town.get("pavements", []):
@@ -432,18 +436,15 @@ def build_mission(doc, container, tools, entry):
     route = add({"name": "Route", "parent": place_})
     for i, (x, z) in enumerate(entry["route"]):
         waypoint(doc, route, i, [x, 0.1, z])
-    # The customer waits on the route's first point, turned to where the player pulls up: a customer
-    # sent walking could never take the talking pose.
-    customer = walker(doc, place_, "Customer", entry["customer"], route, 1.0, loop=False)
+    customer = walker(doc, place_, "Customer", entry["customer"], route, 1.0, loop=True)
     x0, z0 = entry["route"][0]
-    cx, cz = entry["checkpoint"]
     doc.objects[customer - 1]["position"] = [x0, 0.1, z0]
-    doc.objects[customer - 1]["rotation"] = {"euler": [0, round(math.degrees(math.atan2(cx - x0, cz - z0)), 1), 0]}
     doc.objects[place_ - 1]["components"] = [{"type": "CustomerContainer", "fields": {"customer": {"ref": customer}}}]
     conversation = add({"name": "Conversation", "parent": m, "prefab": "prefabs/ConversationPanel.json"})
     panel = add({"parent": conversation, "node": "Panel"})
     checkpoints = add({"name": "Checkpoints", "parent": place_})
     check = add({"name": "Checkpoint", "parent": checkpoints, "components": [{"type": "SubObjective"}]})
+    cx, cz = entry["checkpoint"]
     trigger = add({"name": "Trigger", "parent": check, "position": [cx, 1.5, cz], "components": [
         {"type": "BoxCollider", "fields": {"size": [14, 4, 14], "isTrigger": True}},
         {"type": "Trigger", "fields": {"tagToDetect": "Vehicle"}}]})
@@ -470,7 +471,5 @@ def build_mission(doc, container, tools, entry):
          "target": wash, "targetComponent": "Objective", "method": "Init"},
         {"source": trigger, "component": "Trigger", "event": "onTriggerEnter",
          "target": check, "targetComponent": "SubObjective", "method": "CompleteSubObjective"},
-        {"source": panel, "component": "ConversationUI", "event": "onClickNextDialogue",
-         "target": customer, "targetComponent": "CustomerController", "method": "SetTalkingState", "argument": True},
-        {"source": panel, "component": "ConversationUI", "event": "onDialogesComplete",
-         "target": customer, "targetComponent": "CustomerController", "method": "SetTalkingState", "argument": False}]
+        {"source": m, "component": "Mission", "event": "events.onMissionStart",
+         "target": customer, "targetComponent": "CustomerController", "method": "SetWalk", "argument": True}]

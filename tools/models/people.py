@@ -292,4 +292,10 @@ TRUCKER = Recipe("PersonTrucker", "skin_light", "c04a3a", "denim", "hair_dark", 
 HARBOUR_MASTER = Recipe("PersonHarbourMaster", "skin_dark", "1f3550", "1f3550", "chrome", height=1.02, cap="white")
 FISHMONGER = Recipe("PersonFishmonger", "skin_light", "white", "teal", "c4622d", height=0.97, hair_style="long")
 
-ALL = [CASUAL, WORKER, ELDER, YOUTH, FISHER, TRUCKER, HARBOUR_MASTER, FISHMONGER]
+# The suburb's neighbours.
+GARDENER = Recipe("PersonGardener", "skin_mid", "shirt_green", "khaki", "shirt_white", height=0.97, build=1.1,
+                  hair_style="bald", cap="leaf_dark")
+PARENT = Recipe("PersonParent", "skin_light", "teal", "trim", "wood_dark", hair_style="long")
+TEEN = Recipe("PersonTeen", "skin_mid", "orange", "denim", "hair_dark", height=0.92, build=0.88, cap="blue")
+
+ALL = [CASUAL, WORKER, ELDER, YOUTH, FISHER, TRUCKER, HARBOUR_MASTER, FISHMONGER, GARDENER, PARENT, TEEN]
