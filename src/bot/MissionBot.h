@@ -22,10 +22,11 @@ class WashBot;
 // is up it takes the task bar's first open card (or the job the tutorial
 // began), hands the drive to the drive bot unless the drive is skipped,
 // waits out the conversation and hands the washing to the wash bot until the
-// job completes, or stops there when the wash bot gives up. On the level complete screen it doubles the reward through
-// the rewarded ad, then presses Next while jobs are left (the town loads
-// again, the player where they stood), and Home after the last one when
-// asked. It lives across those scene loads.
+// job completes, or stops there when the wash bot gives up. On the level
+// complete screen it doubles the reward through the rewarded ad, then presses
+// Next while jobs are left (the town loads again, the player where they
+// stood), and Home after the last one when asked. It lives across those scene
+// loads.
 class MissionBot : public wt::Component {
 public:
     static void Reflect(wt::TypeBuilder<MissionBot>& t);

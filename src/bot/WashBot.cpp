@@ -45,7 +45,7 @@ constexpr float kSameAim = 0.3f;         // metres between two aims at the same 
 constexpr float kSamePlace = 1.0f;       // metres between two places the bot tried it from
 constexpr int kPlacesPerAim = 3;         // places a dirty part is tried from before it is dropped
 constexpr float kPlanlessFor = 4.0f;     // seconds a surface may have nothing to aim at before it is given up
-constexpr float kEffortFor = 45.0f;      // seconds a surface may come no cleaner before it is given up
+constexpr float kEffortFor = 45.0f;      // seconds aimed at a surface that comes no cleaner before it is given up
 constexpr float kArrived = 0.3f;         // metres from the spot to stop walking
 constexpr int kSpotDirections = 16;
 constexpr float kSpotDistances[] = {1.0f, 0.6f, 1.6f, 2.4f};  // of the stand distance
@@ -133,8 +133,9 @@ void WashBot::Update() {
 
 void WashBot::Replan() {
     const float now = wt::Time::time();
+    const float planHeld = sinceReplan_;
     sinceReplan_ = 0.0f;
-    WatchProgress(now);
+    WatchProgress(now, planHeld);
     plan_.reset();
     for (Washable* surface : UnfinishedByDistance()) {
         if ((plan_ = PlanFor(*surface))) {
@@ -148,10 +149,10 @@ void WashBot::Replan() {
 
 // A patch the spray cannot clean from where the bot aims at it would hold the
 // bot for ever: one that stops coming cleaner is tried from elsewhere.
-void WashBot::WatchProgress(float now) {
+void WashBot::WatchProgress(float now, float planHeld) {
     Washable* current = plan_ ? plan_->surface.get() : nullptr;
     if (!current) return;
-    WatchEffort(*current, now);
+    WatchEffort(*current, planHeld);
     // Closing in on where it walks to; bobbing against a hull is not.
     const std::optional<glm::vec3> target = plan_->walkTo;
     const float gap = target ? HorizontalDistance(Feet(), *target) : 0.0f;
@@ -168,14 +169,14 @@ void WashBot::WatchProgress(float now) {
 }
 
 // However the bot tries, a surface that comes no cleaner for long is given up.
-void WashBot::WatchEffort(Washable& surface, float now) {
+void WashBot::WatchEffort(Washable& surface, float planHeld) {
     auto effort = std::find_if(efforts_.begin(), efforts_.end(), [&](const Effort& e) { return e.surface.get() == &surface; });
     if (effort == efforts_.end()) {
-        efforts_.push_back({&surface, surface.completedPercentage, now});
+        efforts_.push_back({&surface, surface.completedPercentage, planHeld});
     } else if (std::abs(surface.completedPercentage - effort->last) > kProgressStep) {  // cleaner, or on to its next stage
         effort->last = surface.completedPercentage;
-        effort->since = now;
-    } else if (now - effort->since >= kEffortFor) {
+        effort->spent = 0.0f;
+    } else if ((effort->spent += planHeld) >= kEffortFor) {
         efforts_.erase(effort);
         GiveUp(surface, "it came no cleaner however it was aimed at");
         plan_.reset();

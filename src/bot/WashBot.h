@@ -85,8 +85,8 @@ private:
         glm::vec3 aim;
         glm::vec3 from;
     };
-    void WatchProgress(float now);
-    void WatchEffort(Washable& surface, float now);
+    void WatchProgress(float now, float planHeld);
+    void WatchEffort(Washable& surface, float planHeld);
     void WatchCrosshair(bool onAim);
     void NoteStall();
     bool StalledFrom(const glm::vec3& aim, const glm::vec3& place) const;
@@ -108,7 +108,7 @@ private:
     struct Effort {
         wt::Ref<Washable> surface;
         float last;   // cleaned fraction when it last changed
-        float since;  // game time it did
+        float spent;  // seconds aimed at it since: time on other surfaces does not count
     };
     std::vector<Effort> efforts_;
     wt::Ref<Washable> watched_;
