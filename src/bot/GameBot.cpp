@@ -110,8 +110,8 @@ void GameBot::Update() {
         case Step::Menu: WaitForMenu(Step::DailyReward); break;
         case Step::DailyReward: ClaimDailyReward(); break;
         case Step::Theme: PickTheme(); break;
-        case Step::Washers: ChooseWasher(); break;
-        case Step::Cars: ChooseCar(); break;
+        case Step::Washers: ChooseFromShelf(false); break;
+        case Step::Cars: ChooseFromShelf(true); break;
         case Step::Town: EnterTown(); break;
         case Step::Jobs: FollowJobs(); break;
         case Step::Home: WaitForMenu(Step::Quit); break;
@@ -171,22 +171,15 @@ void GameBot::PickTheme() {
         if (theme->themeNo == kTheme && !theme->comingSoon) Tap(theme->button.get());
 }
 
-void GameBot::ChooseWasher() {
+// The washers first; the washer's select button brings up the cars.
+void GameBot::ChooseFromShelf(bool cars) {
     const InventoryUI* inventory = UIManager::instance ? UIManager::instance->inventoryPanel.get() : nullptr;
-    if (!inventory || inventory->currentPreviewingWeapon < 0) return;
-    if (washers_.Step(gameObject().world(), finger_, *inventory,
-                      {inventory->button_NextWeapon.get(), inventory->button_PreviousWeapon.get()}, Balance()))
-        step_ = Step::Cars;
-    restFrames_ = kTapGapFrames;
-}
-
-// The washer's select button brings up the cars.
-void GameBot::ChooseCar() {
-    const InventoryUI* inventory = UIManager::instance ? UIManager::instance->inventoryPanel.get() : nullptr;
-    if (!inventory || inventory->currentPreviewingVehicle < 0) return;
-    if (cars_.Step(gameObject().world(), finger_, *inventory,
-                   {inventory->button_NextVehicle.get(), inventory->button_PreviousVehicle.get()}, Balance()))
-        step_ = Step::Town;
+    if (!inventory || (cars ? inventory->currentPreviewingVehicle : inventory->currentPreviewingWeapon) < 0) return;
+    const GameBotShelf::Arrows arrows =
+        cars ? GameBotShelf::Arrows{inventory->button_NextVehicle.get(), inventory->button_PreviousVehicle.get()}
+             : GameBotShelf::Arrows{inventory->button_NextWeapon.get(), inventory->button_PreviousWeapon.get()};
+    if ((cars ? cars_ : washers_).Step(gameObject().world(), finger_, *inventory, arrows, Balance()))
+        step_ = cars ? Step::Town : Step::Cars;
     restFrames_ = kTapGapFrames;
 }
 
@@ -215,7 +208,8 @@ void GameBot::FollowJobs() {
         jobLines_.push_back("job " + std::to_string(job + 1) + " of " + std::to_string(jobs_) + ": " +
                             reports[job].Line() + time);
     }
-    if (over) step_ = JobsCompleted() == jobs_ ? Step::Home : Step::Jobs;
+    // A job left unfinished keeps the run from ending well.
+    if (over && JobsCompleted() == jobs_) step_ = Step::Home;
 }
 
 int GameBot::JobsCompleted() const { return missionBot_ ? missionBot_->JobsCompleted() : 0; }

@@ -43,8 +43,7 @@ private:
     void WaitForMenu(Step next);
     void ClaimDailyReward();
     void PickTheme();
-    void ChooseWasher();
-    void ChooseCar();
+    void ChooseFromShelf(bool cars);
     void EnterTown();
     void FollowJobs();
     int JobsCompleted() const;
