@@ -1,6 +1,6 @@
 // Launches of the game executable as a player's: cold start to the first frame
 // that takes input (a first launch's consent question), and the peak memory
-// of the whole-game bot's headless run from a fresh data directory.
+// of headless bot runs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,13 +28,11 @@ double SecondsToTheConsentQuestion(bool windowed) {
     const Clock::time_point start = Clock::now();
     bench::ChildRun child(arguments, environment);
     child.Write("wait until \"Canvas/Consent\" is active within 3600 frames\n");
-    double seconds = -1.0;
-    for (std::string line; child.ReadLine(line);) {
-        if (line.rfind("ok 1:", 0) == 0) seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        break;
-    }
+    std::string answer;  // standard output holds answers only: the first line is this one's
+    const bool answered = child.ReadLine(answer) && answer.rfind("ok 1:", 0) == 0;
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     child.CloseInput();
-    return seconds;
+    return answered ? seconds : -1.0;
 }
 
 void ColdStartToTheFirstInteractiveFrame(benchmark::State& state) {
@@ -59,26 +57,37 @@ void ColdStartToTheFirstInteractiveFrame(benchmark::State& state) {
 }
 BENCHMARK(ColdStartToTheFirstInteractiveFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Whatever the whole-game bot plays with no flags: it picks up every step the bot learns.
-void PeakMemoryOfTheWholeGameBot(benchmark::State& state) {
+// Headless bot runs from a fresh data directory. With no scene the
+// whole-game bot plays whatever it has learnt, so this picks up each step it
+// gains; the town's jobs are measured beside it.
+void PeakMemoryOfBotRuns(benchmark::State& state) {
+    const struct {
+        const char* name;
+        std::vector<std::string> flags;
+    } runs[] = {{"whole game (--autoplay)", {}},
+                {"town jobs (--autoplay --scene \"GamePlay Theme 1\")", {"--scene", "GamePlay Theme 1"}}};
     for (auto _ : state) {
-        const std::string data = bench::FreshFolder("whole-game");
-        const Clock::time_point start = Clock::now();
-        bench::ChildRun child({WASHTOWN_EXECUTABLE, "--headless", "--autoplay", "--data-dir", data});
-        child.CloseInput();
-        std::vector<std::string> summary;
-        for (std::string line; child.ReadLine(line);)
-            if (line.rfind("autoplay:", 0) == 0) summary.push_back(line);
-        long long peak = 0;
-        const int status = child.Wait(peak);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        std::printf("whole-game bot, headless --autoplay from a fresh data directory: peak memory %.0f MB "
-                    "(goal <= 250 MB), exit %d after %.1f s\n", static_cast<double>(peak) / (1024.0 * 1024.0), status,
-                    seconds);
-        for (const std::string& line : summary) std::printf("  %s\n", line.c_str());
-        state.counters["peak MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+        std::printf("peak memory of headless bot runs from a fresh data directory (goal <= 250 MB for the whole game)\n");
+        for (const auto& run : runs) {
+            std::vector<std::string> arguments{WASHTOWN_EXECUTABLE, "--headless", "--autoplay", "--data-dir",
+                                               bench::FreshFolder("bot-run")};
+            arguments.insert(arguments.end(), run.flags.begin(), run.flags.end());
+            const Clock::time_point start = Clock::now();
+            bench::ChildRun child(arguments);
+            child.CloseInput();
+            std::vector<std::string> summary;
+            for (std::string line; child.ReadLine(line);)
+                if (line.rfind("autoplay:", 0) == 0) summary.push_back(line);
+            long long peak = 0;
+            const int status = child.Wait(peak);
+            const double megabytes = static_cast<double>(peak) / (1024.0 * 1024.0);
+            std::printf("  %-52s peak %4.0f MB, exit %d after %.1f s\n", run.name, megabytes, status,
+                        std::chrono::duration<double>(Clock::now() - start).count());
+            for (const std::string& line : summary) std::printf("    %s\n", line.c_str());
+            state.counters[std::string(run.name) + " MB"] = megabytes;
+        }
     }
 }
-BENCHMARK(PeakMemoryOfTheWholeGameBot)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PeakMemoryOfBotRuns)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/ScopedPrefsStore.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AdScreen.h"
 #include "platform/window/PlatformSystems.h"
@@ -150,22 +151,42 @@ bool Driving(const washtown::MissionBot& bot) {
     return drive && drive->phase() == washtown::DriveBot::Phase::Driving;
 }
 
+// The mission bot takes the town's first job until its drive bot is on the road; null when it never gets there.
+washtown::MissionBot* StartDriving(BenchWorld& bench, const std::string& town) {
+    washtown::MissionBot* bot = bench.Load(town) ? washtown::MissionBot::Attach(bench.world) : nullptr;
+    // The walk to the car is drawn small, to get there sooner; the drive at the scene's own settings.
+    wt::Renderer& renderer = *bench.world.GetSystem<wt::Renderer>();
+    renderer.OverrideQuality({std::nullopt, wt::kMinRenderScale});
+    for (int i = 0; bot && !Driving(*bot) && i < 60 * 120; ++i) bench.Step();
+    renderer.OverrideQuality({});
+    for (int i = 0; bot && Driving(*bot) && i < 30; ++i) bench.Step();
+    return bot && Driving(*bot) ? bot : nullptr;
+}
+
 void DrivingThroughATownRenderedFrame(benchmark::State& state) {
     const std::vector<std::string> towns = TownsOfTheBuildList();
     for (auto _ : state) {
-        std::printf("a rendered 1280x720 frame while the drive bot drives a job's route; milliseconds a frame\n");
+        std::printf("a 1280x720 frame while the drive bot drives a job's route; milliseconds a frame\n");
         for (const std::string& town : towns) {
             wt::ScopedPrefsStore prefs(wt::PrefsStore::OpenInMemory());
             wt::PrefsStore::SetInt(washtown::PlayerPrefKeys::TutorialCompleted, 1);  // the task bar opens at once
-            BenchWorld bench(true);
-            if (!bench.ready) {
+            {
+                BenchWorld headless(false);
+                washtown::MissionBot* bot = StartDriving(headless, town);
+                const double start = bench::CpuSeconds();
+                int frames = 0;
+                for (; bot && frames < kDriveFrames && Driving(*bot); ++frames) headless.Step();
+                if (frames > 0)
+                    std::printf("  %-17s headless, nothing drawn: %d frames, CPU %.2f ms\n", town.c_str(), frames,
+                                (bench::CpuSeconds() - start) * 1e3 / frames);
+            }
+            BenchWorld drawn(true);
+            if (!drawn.ready) {
                 state.SkipWithError("no GL window here (no display, no offscreen EGL)");
                 return;
             }
-            washtown::MissionBot* bot = bench.Load(town) ? washtown::MissionBot::Attach(bench.world) : nullptr;
-            for (int i = 0; bot && !Driving(*bot) && i < 60 * 120; ++i) bench.Step();
-            for (int i = 0; bot && Driving(*bot) && i < 30; ++i) bench.Step();
-            if (!bot || !Driving(*bot)) {
+            washtown::MissionBot* bot = StartDriving(drawn, town);
+            if (!bot) {
                 std::printf("  %-17s the drive bot never drove\n", town.c_str());
                 continue;
             }
@@ -173,11 +194,11 @@ void DrivingThroughATownRenderedFrame(benchmark::State& state) {
             sampler.Start();
             const Clock::time_point start = Clock::now();
             int frames = 0;
-            for (; frames < kDriveFrames && Driving(*bot); ++frames) bench.Step();
+            for (; frames < kDriveFrames && Driving(*bot); ++frames) drawn.Step();
             const double wall = Milliseconds(start) / frames;
             const bench::CpuSampler::Split cpu = sampler.Stop();
             const double perFrame = 1e3 / frames;
-            std::printf("  %-17s %d frames: ours %.2f ms (goal <= 4 ms), GL driver %.2f ms, C/C++ library %.2f ms, "
+            std::printf("  %-17s drawn: %d frames, ours %.2f ms (goal <= 4 ms), GL driver %.2f ms, C/C++ library %.2f ms, "
                         "wall %.2f ms  (%s)\n",
                         town.c_str(), frames, cpu.ours * perFrame, cpu.driver * perFrame, cpu.runtime * perFrame, wall,
                         reinterpret_cast<const char*>(glGetString(GL_RENDERER)));

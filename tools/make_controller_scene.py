@@ -107,9 +107,9 @@ def controller():
     leave = button(doc, canvas, "Get out", "GET OUT  (E / Y)", (0.5, 0), (0, 40), (360, 110))
     to_fps = button(doc, canvas, "Switch to washing", "WASH", (1, 0), (-160, 30), (160, 90))
     to_tps = button(doc, canvas, "Switch to walking", "WALK", (1, 0), (-160, 30), (160, 90))
-    pause = button(doc, canvas, "Pause", "II", (1, 0), (-30, 30), (90, 90), (0.05, 0.08, 0.12, 0.78), active=True, font=44)
+    pause = button(doc, canvas, "Pause", "II", (1, 0), (-30, 30), (120, 120), (0.05, 0.08, 0.12, 0.78), active=True, font=56)
     minimap = add({"name": "Minimap", "parent": canvas, "components": [
-        rect((1, 0), (1, 0), (1, 0), (-30, 132), (240, 240)), {"type": "Minimap", "fields": {"metresAcross": 160}}]})
+        rect((1, 0), (1, 0), (1, 0), (-30, 162), (240, 240)), {"type": "Minimap", "fields": {"metresAcross": 160}}]})
     dialogs = add({"name": "Dialogs", "parent": canvas})
     screens = {name: add({"name": name, "parent": dialogs, "prefab": f"prefabs/{name}.json", "active": False})
                for name in ("PauseUI", "LevelFailedUI", "LevelCompleteUI")}

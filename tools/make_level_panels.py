@@ -103,7 +103,9 @@ def task_bar():
         {"id": 1, "name": "TaskBar", "components": [
             stretch(0, 0, 0, 0),
             {"type": "TaskBarUI", "fields": {"prefab_TaskUi": "prefabs/TaskCard.json", "scrollRect_Tasks": {"ref": 5},
-                                             "image_Blocker": {"ref": 7}}}]},
+                                             "image_Blocker": {"ref": 7}}},
+            # Keys and the gamepad pick a job too; under the level's screens and the pause menu.
+            {"type": "ButtonNavigator", "fields": {"layer": 5}}]},
         {"id": 2, "name": "Panel", "parent": 1, "components": [rect((0.28, 0.06), (0.72, 0.86)), image(INK, "RoundedPanel")]},
         {"id": 3, "name": "Title", "parent": 2, "components": [
             rect((0, 0), (1, 0), (0, 18), (-48, 52), (0.5, 0)), text("JOBS", 40, alignment="MiddleLeft")]},

@@ -238,6 +238,10 @@ def level_complete():
                          image(WHITE, "textures/ui/Coin.png", raycast=False), pulse(1.08, 0.5)])
     coins = p.add("Coins", panel, [rect((0.5, 0), (560, 200), (170, 240), pivot=(0.5, 0)),
                                    text("0", 170, GOLD, "MiddleLeft", outline=7)])
+    # The player's balance up top, clear of the ribbon: the counted coins land here.
+    purse = p.add("Balance", stats, [rect((0, 0), (330, 96), (40, 40)), image("#0b1424e0", raycast=False)])
+    p.add("Coin", purse, [rect((0, 0.5), (72, 72), (14, 0)), image(WHITE, "textures/ui/Coin.png", raycast=False)])
+    balance = p.add("Amount", purse, [rect((1, 0.5), (220, 90), (-18, 0)), text("0", 56, GOLD, "MiddleRight", outline=4)])
     buttons = p.add("Buttons", panel, [rect(None, None, stretch=True)])
     next_button = button(p, buttons, "Next", "NEXT JOB", (640, 120), (0, 470), GREEN, GREEN_LIP, font=60, icon="play")
     double = button(p, buttons, "Double reward", "DOUBLE IT!", (520, 100), (-270, 612), ORANGE, ORANGE_LIP, font=46,
@@ -248,6 +252,7 @@ def level_complete():
     navigator(p, buttons, 10, next_button, home)
     p.component(root, {"type": "LevelCompleteUI", "fields": {
         "conguratsPanel": {"ref": congrats}, "statsPanel": {"ref": stats}, "text_TMPro_Coins": {"ref": coins},
+        "text_Balance": {"ref": balance},
         "button_Next": {"ref": next_button}, "button_Home": {"ref": home}, "button_Restart": {"ref": restart},
         "button_DoubleReward": {"ref": double}, "congratulationSound": "audio/ding_big.wav"}})
     return p

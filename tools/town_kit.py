@@ -32,7 +32,6 @@ A mission is `mission(...)` (see its arguments); its washables are
 a `surface(...)`: the material, the clean/mud(/halfmud) textures and the marker colour.
 """
 import json
-import math
 import struct
 import sys
 from pathlib import Path
@@ -437,18 +436,15 @@ def build_mission(doc, container, tools, entry):
     route = add({"name": "Route", "parent": place_})
     for i, (x, z) in enumerate(entry["route"]):
         waypoint(doc, route, i, [x, 0.1, z])
-    # The customer waits on the route's first point, turned to where the player pulls up: a customer
-    # sent walking could never take the talking pose.
-    customer = walker(doc, place_, "Customer", entry["customer"], route, 1.0, loop=False)
+    customer = walker(doc, place_, "Customer", entry["customer"], route, 1.0, loop=True)
     x0, z0 = entry["route"][0]
-    cx, cz = entry["checkpoint"]
     doc.objects[customer - 1]["position"] = [x0, 0.1, z0]
-    doc.objects[customer - 1]["rotation"] = {"euler": [0, round(math.degrees(math.atan2(cx - x0, cz - z0)), 1), 0]}
     doc.objects[place_ - 1]["components"] = [{"type": "CustomerContainer", "fields": {"customer": {"ref": customer}}}]
     conversation = add({"name": "Conversation", "parent": m, "prefab": "prefabs/ConversationPanel.json"})
     panel = add({"parent": conversation, "node": "Panel"})
     checkpoints = add({"name": "Checkpoints", "parent": place_})
     check = add({"name": "Checkpoint", "parent": checkpoints, "components": [{"type": "SubObjective"}]})
+    cx, cz = entry["checkpoint"]
     trigger = add({"name": "Trigger", "parent": check, "position": [cx, 1.5, cz], "components": [
         {"type": "BoxCollider", "fields": {"size": [14, 4, 14], "isTrigger": True}},
         {"type": "Trigger", "fields": {"tagToDetect": "Vehicle"}}]})
@@ -475,7 +471,5 @@ def build_mission(doc, container, tools, entry):
          "target": wash, "targetComponent": "Objective", "method": "Init"},
         {"source": trigger, "component": "Trigger", "event": "onTriggerEnter",
          "target": check, "targetComponent": "SubObjective", "method": "CompleteSubObjective"},
-        {"source": panel, "component": "ConversationUI", "event": "onClickNextDialogue",
-         "target": customer, "targetComponent": "CustomerController", "method": "SetTalkingState", "argument": True},
-        {"source": panel, "component": "ConversationUI", "event": "onDialogesComplete",
-         "target": customer, "targetComponent": "CustomerController", "method": "SetTalkingState", "argument": False}]
+        {"source": m, "component": "Mission", "event": "events.onMissionStart",
+         "target": customer, "targetComponent": "CustomerController", "method": "SetWalk", "argument": True}]

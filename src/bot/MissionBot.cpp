@@ -180,21 +180,21 @@ void MissionBot::FinishJob() {
     phase_ = Phase::LevelComplete;
 }
 
-// Once the coins have counted up and no ad covers the screen, as a player would.
+// As a player would: the coins count up, DOUBLE IT! while no ad covers the screen, then Next or Home.
 void MissionBot::OnLevelComplete(ControllerManager& controller) {
     const LevelCompleteUI* screen = controller.Ui().dialogues.completePanel.get();
     if (!screen || !screen->statsPanel || !screen->statsPanel->activeInHierarchy()) return;
     if (wt::AdScreen::Instance().Covering()) return;
     Current().coinsPaid = Balance() - balanceBefore_;
+    // A reward of 0 leaves the counter as it was.
+    const std::string counted = std::to_string(Current().doubled ? screen->rewardAmount * 2 : screen->rewardAmount);
+    if (screen->rewardAmount > 0 && screen->text_TMPro_Coins && screen->text_TMPro_Coins->text != counted) return;
     if (doubleReward && !doubleTried_ && Tappable(screen->button_DoubleReward)) {
         doubleTried_ = true;
         screen->button_DoubleReward->Press();
         phase_ = Phase::DoubleReward;
         return;
     }
-    // A reward of 0 leaves the counter as it was.
-    const std::string counted = std::to_string(Current().doubled ? screen->rewardAmount * 2 : screen->rewardAmount);
-    if (screen->rewardAmount > 0 && screen->text_TMPro_Coins && screen->text_TMPro_Coins->text != counted) return;
     LeaveLevel(*screen);
 }
 

@@ -45,6 +45,7 @@ constexpr float kSameAim = 0.3f;         // metres between two aims at the same 
 constexpr float kSamePlace = 1.0f;       // metres between two places the bot tried it from
 constexpr int kPlacesPerAim = 3;         // places a dirty part is tried from before it is dropped
 constexpr float kPlanlessFor = 4.0f;     // seconds a surface may have nothing to aim at before it is given up
+constexpr float kEffortFor = 45.0f;      // seconds a surface may come no cleaner before it is given up
 constexpr float kArrived = 0.3f;         // metres from the spot to stop walking
 constexpr int kSpotDirections = 16;
 constexpr float kSpotDistances[] = {1.0f, 0.6f, 1.6f, 2.4f};  // of the stand distance
@@ -54,6 +55,8 @@ constexpr float kAimedWithin = 0.15f;    // degrees
 constexpr float kOnAim = 0.5f;           // degrees
 constexpr float kFlattestAimedView = 0.1f;  // cosine of the flattest view aimed along when nothing steeper sees a patch
 constexpr float kDetourRadii[] = {3.0f, 5.0f, 7.0f};
+// What the body walks into includes the walk blockers round vehicles and boats, which rays of the spray pass.
+constexpr int kWalkLayers = wt::Physics::kAllLayers;
 
 template <class T>
 T* FindFirst(wt::World& world) {
@@ -63,6 +66,8 @@ T* FindFirst(wt::World& world) {
 }
 
 float Wrap(float degrees) { return std::remainder(degrees, 360.0f); }
+
+float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
 }  // namespace
 
@@ -146,8 +151,12 @@ void WashBot::Replan() {
 void WashBot::WatchProgress(float now) {
     Washable* current = plan_ ? plan_->surface.get() : nullptr;
     if (!current) return;
-    const bool walking = glm::distance(Feet(), watchedFeet_) > kMoved;
-    watchedFeet_ = Feet();
+    WatchEffort(*current, now);
+    // Closing in on where it walks to; bobbing against a hull is not.
+    const std::optional<glm::vec3> target = plan_->walkTo;
+    const float gap = target ? HorizontalDistance(Feet(), *target) : 0.0f;
+    const bool walking = target && gap < watchedGap_ - kMoved;
+    watchedGap_ = gap;
     if (current != watched_.get() || walking || current->completedPercentage > watchedProgress_ + kProgressStep) {
         watched_ = current;
         watchedProgress_ = current->completedPercentage;
@@ -155,6 +164,21 @@ void WashBot::WatchProgress(float now) {
     } else if (now - watchedSince_ >= kStuckAfter) {
         NoteStall();
         watchedSince_ = now;
+    }
+}
+
+// However the bot tries, a surface that comes no cleaner for long is given up.
+void WashBot::WatchEffort(Washable& surface, float now) {
+    auto effort = std::find_if(efforts_.begin(), efforts_.end(), [&](const Effort& e) { return e.surface.get() == &surface; });
+    if (effort == efforts_.end()) {
+        efforts_.push_back({&surface, surface.completedPercentage, now});
+    } else if (std::abs(surface.completedPercentage - effort->last) > kProgressStep) {  // cleaner, or on to its next stage
+        effort->last = surface.completedPercentage;
+        effort->since = now;
+    } else if (now - effort->since >= kEffortFor) {
+        efforts_.erase(effort);
+        GiveUp(surface, "it came no cleaner however it was aimed at");
+        plan_.reset();
     }
 }
 
@@ -195,11 +219,14 @@ void WashBot::NotePlanless(Washable& surface, float now) {
     }
     if (now - entry->since < kPlanlessFor) return;
     planless_.erase(entry);
+    GiveUp(surface, "no place it can stand sees what is still dirty");
+}
+
+void WashBot::GiveUp(Washable& surface, const std::string& why) {
     givenUp_.emplace_back(&surface);
     char clean[16];
     std::snprintf(clean, sizeof clean, "%.2f", surface.completedPercentage);
-    wt::Log::Warning("WashBot: gave up on '" + surface.gameObject().name() + "' at " + clean +
-                     " clean: no place it can stand sees what is still dirty");
+    wt::Log::Warning("WashBot: gave up on '" + surface.gameObject().name() + "' at " + clean + " clean: " + why);
 }
 
 bool WashBot::GivenUp(const Washable& surface) const {
@@ -241,25 +268,30 @@ std::optional<WashBot::Plan> WashBot::PlanFor(Washable& surface) const {
 }
 
 // The nearest place on open ground around the point from which the eyes see
-// it: at arm's length first, farther out for what bulges away below (a hull).
+// it: at arm's length, farther out for what bulges away below (a hull), and
+// where the reach mask looked from.
 std::optional<glm::vec3> WashBot::SpotSeeing(const Washable& surface, const glm::vec3& point, float flattest) const {
     const glm::vec3 feet = Feet();
     const float eyeHeight = AimOrigin().y - feet.y;
     std::optional<glm::vec3> best;
+    const auto consider = [&](const glm::vec3& around) {
+        const glm::vec3 above(around.x, feet.y + 4.0f, around.z);
+        wt::RaycastHit ground;
+        if (!wt::Physics::Raycast(above, {0.0f, -1.0f, 0.0f}, ground, 8.0f, kWalkLayers, wt::QueryTriggers::Ignore)) return;
+        const glm::vec3 spot = ground.point;
+        if (spot.y > feet.y + kStepUp || spot.y < feet.y - kStepDown) return;  // something stands there, or a drop
+        if (StalledFrom(point, spot) || !Sees(spot + glm::vec3(0.0f, eyeHeight, 0.0f), point, surface, flattest)) return;
+        if (!best || glm::distance(spot, feet) < glm::distance(*best, feet)) best = spot;
+    };
     for (const float distanceScale : kSpotDistances)
         for (int i = 0; i < kSpotDirections; ++i) {
             const float angle = glm::two_pi<float>() * static_cast<float>(i) / kSpotDirections;
             const float distance = standDistance * distanceScale;
-            const glm::vec3 above(point.x + std::sin(angle) * distance, feet.y + 4.0f, point.z + std::cos(angle) * distance);
-            wt::RaycastHit ground;
-            if (!wt::Physics::Raycast(above, {0.0f, -1.0f, 0.0f}, ground, 8.0f, wt::Physics::kDefaultRaycastLayers,
-                                      wt::QueryTriggers::Ignore))
-                continue;
-            const glm::vec3 spot = ground.point;
-            if (spot.y > feet.y + kStepUp || spot.y < feet.y - kStepDown) continue;  // something stands there, or a drop
-            if (StalledFrom(point, spot) || !Sees(spot + glm::vec3(0.0f, eyeHeight, 0.0f), point, surface, flattest)) continue;
-            if (!best || glm::distance(spot, feet) < glm::distance(*best, feet)) best = spot;
+            consider({point.x + std::sin(angle) * distance, 0.0f, point.z + std::cos(angle) * distance});
         }
+    // The places the surface's reach mask was traced from see all it counts.
+    if (const auto* reach = surface.GetComponent<ReachMask>())
+        for (const glm::vec3& place : reach->Places()) consider(place);
     return best;
 }
 
@@ -276,7 +308,7 @@ bool PathClear(const glm::vec3& from, const glm::vec3& to) {
     for (const float height : {0.3f, 1.0f}) {
         const glm::vec3 offset(0.0f, height, 0.0f);
         wt::RaycastHit hit;
-        if (wt::Physics::Raycast(from + offset, along, hit, length, wt::Physics::kDefaultRaycastLayers, wt::QueryTriggers::Ignore))
+        if (wt::Physics::Raycast(from + offset, along, hit, length, kWalkLayers, wt::QueryTriggers::Ignore))
             return false;
     }
     return true;

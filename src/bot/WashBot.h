@@ -84,12 +84,14 @@ private:
         glm::vec3 from;
     };
     void WatchProgress(float now);
+    void WatchEffort(Washable& surface, float now);
     void WatchCrosshair(bool onAim);
     void NoteStall();
     bool StalledFrom(const glm::vec3& aim, const glm::vec3& place) const;
     bool Dropped(const glm::vec3& aim) const;
     // Gives the surface up once it has had nothing to aim at for a while.
     void NotePlanless(Washable& surface, float now);
+    void GiveUp(Washable& surface, const std::string& why);
     bool GivenUp(const Washable& surface) const;
 
     std::vector<wt::Ref<Washable>> surfaces_;
@@ -100,8 +102,14 @@ private:
         float since;  // game time
     };
     std::vector<Planless> planless_;  // surfaces with nothing the bot can aim at, and since when
+    struct Effort {
+        wt::Ref<Washable> surface;
+        float last;   // cleaned fraction when it last changed
+        float since;  // game time it did
+    };
+    std::vector<Effort> efforts_;
     wt::Ref<Washable> watched_;
-    glm::vec3 watchedFeet_{0.0f};
+    float watchedGap_ = 0.0f;  // metres to where it walked to, at the last plan
     float watchedProgress_ = 0.0f;
     float watchedSince_ = 0.0f;
     float missedFor_ = 0.0f;  // seconds on the aim with the crosshair on something else

@@ -193,6 +193,8 @@ bool ReachMask::Build() {
         return false;
     }
     const std::vector<glm::vec3> eyes = Eyes(*filter->mesh);
+    places_.clear();
+    for (const glm::vec3& eye : eyes) places_.push_back(eye - glm::vec3(0.0f, eyeHeight, 0.0f));
     if (eyes.empty()) {
         wt::Log::Warning("ReachMask on '" + gameObject().path() + "' found no ground to stand on; every texel still counts");
         return false;

@@ -31,6 +31,10 @@ public:
     // out, and whoever sprays aims no flatter.
     static constexpr float kFlattestPaintedView = 0.25f;
 
+    // The ground places the mask was traced from: each counted texel is
+    // seen from the eyes above one of them.
+    const std::vector<glm::vec3>& Places() const { return places_; }
+
     float eyeHeight = 1.8f;      // above the ground the player stands on
     float nearDistance = 0.8f;   // standing places, this far beyond the surface's bounds...
     float farDistance = 2.2f;    // ...and this far
@@ -50,6 +54,7 @@ protected:
 
 private:
     std::vector<glm::vec3> Eyes(const wt::Mesh& mesh) const;
+    std::vector<glm::vec3> places_;
     // `lastEye`, the eye that reached last, is tried first and updated.
     bool Reaches(const std::vector<glm::vec3>& eyes, const glm::vec3& point, const glm::vec3& normal,
                  std::size_t& lastEye) const;

@@ -91,6 +91,40 @@ TEST_F(AutomationFlow, FirstLaunchThroughTheMenuIntoTheTownPausedAndResumed) {
     EXPECT_EQ(answers[10].rfind("ok 12: pref Coin = ", 0), 0u) << answers[10];
 }
 
+// The town after its opening, without a pointer: the keys pick the second job
+// from the task bar, and Escape, the start button and the pause button each
+// pause, with Escape, the east button and Return (on Resume) carrying on.
+constexpr const char* kTownByKeysAndGamepad = R"(# town
+wait until "Canvas/Task bar container" is active within 2400 frames
+press key Down
+press key Return
+wait until "Canvas/Task status" is active within 30 frames
+read GamePlayManager GamePlayManager.activeMission
+press key Escape
+wait until "Canvas/Dialogs/PauseUI" is active within 30 frames
+press key Escape
+wait until "Canvas/Dialogs/PauseUI" is inactive within 30 frames
+press button Start
+wait until "Canvas/Dialogs/PauseUI" is active within 30 frames
+press button East
+wait until "Canvas/Dialogs/PauseUI" is inactive within 30 frames
+tap "Canvas/Pause"
+wait until "Canvas/Dialogs/PauseUI" is active within 30 frames
+press key Return
+wait until "Canvas/Dialogs/PauseUI" is inactive within 30 frames
+)";
+
+TEST_F(AutomationFlow, TheTownsTaskBarAndPauseTakeKeysTheGamepadAndTheButton) {
+    ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + DataDir()).exitCode, 0);  // the opening ends at the task bar
+    const ExecutableRun run =
+        RunExecutable("--headless --scene 'GamePlay Theme 1' --automation " + Script(kTownByKeysAndGamepad) + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> answers = Answers(run.output);
+    ASSERT_EQ(answers.size(), CommandCount(kTownByKeysAndGamepad)) << "one answer a command:\n" << run.output;
+    for (const std::string& answer : answers) EXPECT_EQ(answer.rfind("ok ", 0), 0u) << answer;
+    EXPECT_NE(answers[4].find("Mission (2)"), std::string::npos) << "the second card's job: " << answers[4];
+}
+
 // Lines piped in are played as they come; the run ends with the input and its
 // status says a command failed.
 TEST_F(AutomationFlow, StandardInputIsPlayedUntilItEndsAndAFailureSetsTheStatus) {

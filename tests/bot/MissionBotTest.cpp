@@ -12,20 +12,24 @@ namespace {
 // first job, the drive along the navigator's route into the checkpoint, the
 // hand-over to first person at the washing spot, the spray and the
 // completion; then the level complete screen pays, its Next loads the town
-// again and the bot takes the next card of the list from where it stood.
-TEST(MissionBot, PlaysTheFirstJobFromTheTaskBarThenTakesTheNextAfterNext) {
+// again and the bot takes the next card of the list from where it stood and
+// plays that one through as well.
+TEST(MissionBot, PlaysTheFirstJobFromTheTaskBarThenTheNextAfterNext) {
     const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "washtown-mission-bot";
     std::filesystem::remove_all(data);
     const std::string dataDir = " --data-dir '" + data.string() + "'";
     ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + dataDir).exitCode, 0);  // the opening ends at the task bar
 
-    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --frames 9500" + dataDir);
+    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --frames 20000" + dataDir);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("autoplay: 2 of 2 jobs done after "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("'Wash Maria's hatchback' complete: drove: car "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("washed 10 surfaces, paid 120 coins"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(" -1.0 m from the target"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("; 'Clean Theo's car and yard' NOT complete: drove: car "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("; 'Clean Theo's car and yard' complete: drove: car "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("washed 12 surfaces, paid 180 coins"), std::string::npos) << run.output;
     const ExecutableRun coins = RunExecutable("prefs get Coin" + dataDir);
-    EXPECT_NE(coins.output.find("120"), std::string::npos) << "the reward lands in the balance: " << coins.output;
+    EXPECT_NE(coins.output.find("300"), std::string::npos) << "both rewards land in the balance: " << coins.output;
     std::filesystem::remove_all(data);
 }
 

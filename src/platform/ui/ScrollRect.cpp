@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiSystem.h"
 
 namespace wt {
 namespace {
@@ -59,8 +61,23 @@ void ScrollRect::OnDrag(glm::vec2 screenDelta) {
 
 void ScrollRect::OnEndDrag() { dragging_ = false; }
 
+// Keys and the stick move the focus down a list longer than its viewport: the list follows it.
+void ScrollRect::KeepFocusInView() {
+    const UiSystem& ui = UiSystem::Of(gameObject().world());
+    const Selectable* focus = ui.focus();
+    if (!content || !vertical || !ui.focusShown() || !focus) return;
+    const Transform* at = &focus->transform();
+    while (at && at != &content->transform()) at = at->parent();
+    if (!at) return;
+    const UiRect item = GeometryOf(focus->gameObject()).rect;
+    const UiRect view = GeometryOf(gameObject()).rect;
+    if (item.min.y < view.min.y) SetScrollOffset(scrollOffset() - (view.min.y - item.min.y));
+    else if (item.max.y > view.max.y) SetScrollOffset(scrollOffset() + (item.max.y - view.max.y));
+}
+
 void ScrollRect::LateUpdate() {
     if (dragging_) return;
+    KeepFocusInView();
     const float dt = Time::unscaledDeltaTime();
     if (!inertia || !vertical) velocity_ = 0.0f;
     if (velocity_ != 0.0f) {

@@ -9,7 +9,8 @@ namespace wt {
 // object's rectangle (the viewport), always clamped so the content's top
 // never leaves the viewport's top and, when the content is taller, its
 // bottom never rises above the viewport's bottom. With `inertia` a flick
-// keeps going and slows by `decelerationRate` per second. Runs on unscaled
+// keeps going and slows by `decelerationRate` per second. A focused item
+// that keys or the stick moved to is scrolled into view. Runs on unscaled
 // time, so lists scroll while the game is paused.
 class ScrollRect : public Component, public PointerDragHandler {
 public:
@@ -37,6 +38,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    void KeepFocusInView();
     // Moves the content by `delta` layout units downwards, then clamps; returns whether it hit a bound.
     bool MoveContent(float delta);
     bool dragging_ = false;

@@ -28,6 +28,7 @@ void LevelCompleteUI::Reflect(wt::TypeBuilder<LevelCompleteUI>& t) {
         .Field("conguratsPanel", &LevelCompleteUI::conguratsPanel)
         .Field("statsPanel", &LevelCompleteUI::statsPanel)
         .Field("text_TMPro_Coins", &LevelCompleteUI::text_TMPro_Coins)
+        .Field("text_Balance", &LevelCompleteUI::text_Balance)
         .Field("button_Next", &LevelCompleteUI::button_Next)
         .Field("button_Home", &LevelCompleteUI::button_Home)
         .Field("button_Restart", &LevelCompleteUI::button_Restart)
@@ -52,6 +53,10 @@ void AddCoins(int amount) {
     if (VirtualCurrency::instance) VirtualCurrency::instance->AddCurrency(Enums::CurrencyType::Coin, amount);
 }
 
+int Balance() {
+    return VirtualCurrency::instance ? VirtualCurrency::instance->GetCurrency(Enums::CurrencyType::Coin) : 0;
+}
+
 void SetShown(const wt::Ref<wt::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -65,6 +70,7 @@ void LevelCompleteUI::OnEnable() {
     rewardAmount = level.taskInfo ? level.taskInfo->Info().rewardCoins : 0;
     stats_ = StartRoutine(C_Stats(rewardAmount));
     AddCoins(rewardAmount);
+    ShowBalance(Balance() - rewardAmount);
     playedLevelNo = level.taskNo;
     playedThemeNo = level.themeNo;
     if (Mission* played = PlayedMission()) played->MarkAsComplete();
@@ -93,6 +99,7 @@ wt::Routine LevelCompleteUI::C_Stats(int amount) {
     GameSettings* settings = GameSettings::Instance();
     const float speed = settings ? settings->Configurations().settingsConfig.coinsCountingSpeed : 0.0f;
     const std::shared_ptr<wt::AudioClip> tick = settings ? settings->SoundClips().coinCountMusic : nullptr;
+    const int landed = Balance();  // already paid: the count shows it arriving
     float counter = 0.0f;
     float sinceTick = kCoinTickSeconds;
     // Frame time, not frame count: the count takes as long at any frame rate.
@@ -101,6 +108,7 @@ wt::Routine LevelCompleteUI::C_Stats(int amount) {
         const float step = speed > 0.0f ? speed * wt::Time::deltaTime() : static_cast<float>(amount);
         counter = std::min(counter + step, static_cast<float>(amount));
         if (text_TMPro_Coins) text_TMPro_Coins->SetText(std::to_string(static_cast<int>(counter)));
+        ShowBalance(landed - amount + static_cast<int>(counter));
         sinceTick += wt::Time::deltaTime();
         if (sinceTick >= kCoinTickSeconds) {
             sinceTick = 0.0f;
@@ -108,6 +116,11 @@ wt::Routine LevelCompleteUI::C_Stats(int amount) {
         }
         co_await wt::NextFrame{};
     }
+}
+
+// Without a coin keeper nothing was paid, so there is no balance to show.
+void LevelCompleteUI::ShowBalance(int balance) const {
+    if (text_Balance && VirtualCurrency::instance) text_Balance->SetText(std::to_string(balance));
 }
 
 void LevelCompleteUI::PlaySound(const std::shared_ptr<wt::AudioClip>& clip) const {
@@ -152,6 +165,7 @@ void LevelCompleteUI::OnClickDoubleReward() {
             AddCoins(self->rewardAmount);
             self->StopRoutine(self->stats_);  // a count still rising would overwrite the doubled amount
             if (self->text_TMPro_Coins) self->text_TMPro_Coins->SetText(std::to_string(self->rewardAmount * 2));
+            self->ShowBalance(Balance());
             if (self->button_DoubleReward) self->button_DoubleReward->gameObject().SetActive(false);
         },
         "DOUBLE REWARD", "WATCH AD TO DOUBLE YOUR REWARD", true);

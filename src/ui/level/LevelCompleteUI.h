@@ -11,7 +11,8 @@ namespace washtown {
 // The level complete screen. Each activation pays the played mission's
 // reward, stores the mission as completed and records the win; a short
 // congratulation gives way to the stats panel, where the coins count up.
-// Every way out loads a scene: Next (from where the player stands),
+// The balance beside it rises with the count and ends at what the player
+// now has. Every way out loads a scene: Next (from where the player stands),
 // Restart (taking the completed mark back) and Home; the double reward
 // pays the reward once more through a rewarded ad.
 class LevelCompleteUI : public wt::Component {
@@ -32,6 +33,7 @@ public:
     wt::Ref<wt::GameObject> conguratsPanel;
     wt::Ref<wt::GameObject> statsPanel;
     wt::Ref<wt::Text> text_TMPro_Coins;
+    wt::Ref<wt::Text> text_Balance;  // the player's coins, where the counted ones land
     wt::Ref<wt::Button> button_Next;
     wt::Ref<wt::Button> button_Home;
     wt::Ref<wt::Button> button_Restart;
@@ -45,6 +47,7 @@ protected:
 private:
     wt::Routine C_Stats(int amount);
     void PlaySound(const std::shared_ptr<wt::AudioClip>& clip) const;
+    void ShowBalance(int balance) const;
 
     wt::RoutineHandle stats_;
     wt::ScopedConnection nextListener_;

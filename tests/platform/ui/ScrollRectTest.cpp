@@ -72,6 +72,24 @@ TEST_F(ScrollList, InertiaCarriesAFlickOnAndSlowsDownEvenWhilePaused) {
     EXPECT_LE(scroll->scrollOffset(), scroll->maxScrollOffset());
 }
 
+TEST_F(ScrollList, AFocusedCardBelowOrAboveTheViewportIsScrolledIntoView) {
+    wt::Transform& cards = content->transform();
+    const auto focus = [&](int card) {
+        ui.SetFocus(cards.GetChild(card)->gameObject().GetComponent<wt::Button>());
+        Frames(1);
+    };
+    ui.ShowFocus(true);
+    focus(2);
+    EXPECT_FLOAT_EQ(scroll->scrollOffset(), 0.0f) << "a card in view stays where it is";
+    focus(7);
+    EXPECT_FLOAT_EQ(scroll->scrollOffset(), 300.0f) << "its bottom at the viewport's bottom";
+    focus(1);
+    EXPECT_FLOAT_EQ(scroll->scrollOffset(), 100.0f) << "its top at the viewport's top";
+    ui.ShowFocus(false);
+    focus(9);
+    EXPECT_FLOAT_EQ(scroll->scrollOffset(), 100.0f) << "a pointer's focus leaves the list alone";
+}
+
 TEST_F(ScrollList, ContentShorterThanTheViewportStaysAtTheTop) {
     for (int i = 3; i < 10; ++i) content->transform().GetChild(i)->gameObject().SetActive(false);
     Frames(1);

@@ -18,6 +18,7 @@ protected:
         screen->statsPanel = &world.CreateObject("Stats", &object.transform());
         screen->text_TMPro_Coins = &world.CreateObject("Coins", &screen->statsPanel->transform()).AddComponent<wt::Text>();
         screen->text_TMPro_Coins->SetText("0");
+        screen->text_Balance = &world.CreateObject("Balance", &screen->statsPanel->transform()).AddComponent<wt::Text>();
         screen->button_Next = &NewButton("Next", object);
         screen->button_Restart = &NewButton("Restart", object);
         screen->button_Home = &NewButton("Home", object);
@@ -34,8 +35,10 @@ protected:
 };
 
 TEST_F(LevelComplete, PaysTheRewardOnceAtActivationAndTwiceAfterAGrantedDouble) {
+    constexpr int kStartBalance = 40;
+    coins->AddCurrency(Enums::CurrencyType::Coin, kStartBalance);
     Open();
-    EXPECT_EQ(Balance(), kReward) << "paid before the player presses anything";
+    EXPECT_EQ(Balance(), kStartBalance + kReward) << "paid before the player presses anything";
     EXPECT_TRUE(mission->Info().completed);
     EXPECT_EQ(wt::PrefsStore::GetInt(PlayerPrefKeys::Level(kMissionId), 0), 1);
     EXPECT_TRUE(screen->conguratsPanel->activeSelf());
@@ -45,9 +48,11 @@ TEST_F(LevelComplete, PaysTheRewardOnceAtActivationAndTwiceAfterAGrantedDouble) 
     const int rising = std::stoi(Shown());
     EXPECT_GT(rising, 0);
     EXPECT_LT(rising, kReward) << "counts up from 0";
+    EXPECT_EQ(screen->text_Balance->text, std::to_string(kStartBalance + rising)) << "the counted coins land in the balance";
     SettleFor(2.0f);
     EXPECT_EQ(Shown(), "250");
-    EXPECT_EQ(Balance(), kReward) << "counting pays nothing more";
+    EXPECT_EQ(screen->text_Balance->text, std::to_string(kStartBalance + kReward));
+    EXPECT_EQ(Balance(), kStartBalance + kReward) << "counting pays nothing more";
 
     ASSERT_EQ(Covering(), "inter-p") << "the stats open behind an interstitial";
     Watch(wt::AdScreen::kCloseButtonSeconds);
@@ -62,7 +67,8 @@ TEST_F(LevelComplete, PaysTheRewardOnceAtActivationAndTwiceAfterAGrantedDouble) 
     Settle();
     EXPECT_TRUE(log.Contains(wt::LogLevel::Info, "Adding Double Reward..."));
     EXPECT_EQ(Shown(), "500");
-    EXPECT_EQ(Balance(), 2 * kReward);
+    EXPECT_EQ(Balance(), kStartBalance + 2 * kReward);
+    EXPECT_EQ(screen->text_Balance->text, std::to_string(kStartBalance + 2 * kReward));
     EXPECT_FALSE(screen->button_DoubleReward->gameObject().activeSelf()) << "one double per level";
 }
 

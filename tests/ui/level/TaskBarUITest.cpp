@@ -6,8 +6,10 @@
 #include "missions/Mission.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Random.h"
+#include "platform/input/InputSystem.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
 #include "support/PrefsFixture.h"
 #include "ui/level/TaskBarUI.h"
 #include "ui/level/TaskUI.h"
@@ -116,6 +118,39 @@ TEST_F(TaskBar, TheReturnedJobsComeInTheOrderTheyWerePicked) {
         pool.erase(at);
     }
     EXPECT_EQ(returned, picked);
+}
+
+// Without a pointer: the focus starts on the top open card, the stick steps
+// down past finished jobs, and the south button starts the focused job.
+TEST_F(TaskBar, TheGamepadPicksAJob) {
+    wt::UiSystem::Of(world).SetScreenSize({1280, 720});
+    wt::PrefsStore::SetInt(PlayerPrefKeys::TutorialCompleted, 1);
+    std::vector<Mission*> missions = Missions(10, {2, 3});
+    bar->Init(missions);
+    Frames(1);
+    wt::InputState& pad = wt::InputSystem::Of(world).state;
+    const auto push = [&](wt::GamepadAxis axis, float value) {
+        pad.SetGamepadAxis(axis, value);
+        Frames(1);
+        pad.SetGamepadAxis(axis, 0.0f);
+        Frames(1);
+    };
+    const auto focusedJob = [&] {
+        const wt::Selectable* focus = wt::UiSystem::Of(world).focus();
+        const TaskUI* card = focus ? focus->gameObject().GetComponent<TaskUI>() : nullptr;
+        return card ? card->taskID : -1;
+    };
+    EXPECT_EQ(focusedJob(), 1);
+    push(wt::GamepadAxis::LeftY, -1.0f);  // down
+    EXPECT_EQ(focusedJob(), 4) << "finished jobs are not in the list";
+    for (int i = 0; i < 4; ++i) push(wt::GamepadAxis::LeftY, -1.0f);
+    EXPECT_EQ(focusedJob(), 8);
+    EXPECT_GT(bar->scrollRect_Tasks->scrollOffset(), 0.0f) << "the list follows the focus down";
+    pad.SetGamepadButton(wt::GamepadButton::South, true);
+    Frames(1);
+    pad.SetGamepadButton(wt::GamepadButton::South, false);
+    EXPECT_TRUE(missions[8]->started);
+    EXPECT_FALSE(missions[1]->started);
 }
 
 TEST_F(TaskBar, TheListStandsStillUnderTheBlockerUntilTheTutorialIsDone) {
