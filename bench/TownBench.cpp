@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -88,9 +87,10 @@ bool ControllerWired() {
 }
 
 struct LoadFigures {
-    double firstFrameMs = 0.0;  // from the load's start to the end of the town's first frame
-    double handOverMs = 0.0;    // what the controller scene's hand-over added over the frames around it
-    double slowestMs = 0.0;     // the slowest frame of the hand-over
+    double firstFrameMs = 0.0;     // from the load's start to the end of the town's first frame
+    double firstFrameCpuMs = 0.0;  // the game thread's CPU in that time: what a loaded machine does not inflate
+    double handOverCpuMs = 0.0;    // the game thread's CPU the controller scene's hand-over added over a median frame
+    double slowestCpuMs = 0.0;     // the slowest frame of the hand-over, in the game thread's CPU
     bool wired = false;
 };
 
@@ -100,30 +100,33 @@ LoadFigures MeasureLoad(BenchWorld& bench, const std::string& town, bool cold) {
     for (int i = 0; i < 30; ++i) bench.Step();  // a player comes from the menu, its shaders made
     if (cold) wt::Assets::ClearCache();
     const Clock::time_point start = Clock::now();
+    const double cpuStart = bench::CpuSeconds();
     if (!bench.Load(town)) return figures;
     bench.Step();
     figures.firstFrameMs = Milliseconds(start);
+    figures.firstFrameCpuMs = (bench::CpuSeconds() - cpuStart) * 1e3;
     std::vector<double> frames;
     while (!ControllerWired() && static_cast<int>(frames.size()) < kHandOverFrameLimit) {
-        const Clock::time_point frame = Clock::now();
+        const double frame = bench::CpuSeconds();
         bench.Step();
-        frames.push_back(Milliseconds(frame));
+        frames.push_back((bench::CpuSeconds() - frame) * 1e3);
     }
     figures.wired = ControllerWired();
     if (frames.empty()) return figures;
     std::vector<double> sorted = frames;
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
     const double median = sorted[sorted.size() / 2];
-    figures.handOverMs = std::accumulate(frames.begin(), frames.end(), 0.0) - median * static_cast<double>(frames.size());
-    figures.slowestMs = *std::max_element(frames.begin(), frames.end());
+    for (const double frame : frames) figures.handOverCpuMs += std::max(0.0, frame - median);
+    figures.slowestCpuMs = *std::max_element(frames.begin(), frames.end());
     return figures;
 }
 
 void TownLoadToTheFirstFrame(benchmark::State& state) {
     const std::vector<std::string> towns = TownsOfTheBuildList();
     for (auto _ : state) {
-        std::printf("town load, from its start to the town's first frame (goal <= 300 ms); then the controller\n"
-                    "scene's hand-over: its cost beyond the median frame, and its slowest frame\n");
+        std::printf("town load, from its start to the town's first frame (goal <= 300 ms), and the game thread's CPU in\n"
+                    "that time; then the controller scene's hand-over: the game thread's CPU beyond a median frame, and\n"
+                    "its slowest frame\n");
         for (const bool drawn : {true, false}) {
             BenchWorld bench(drawn);
             if (!bench.ready) {
@@ -133,9 +136,11 @@ void TownLoadToTheFirstFrame(benchmark::State& state) {
             for (const std::string& town : towns) {
                 for (const bool cold : {true, false}) {
                     const LoadFigures load = MeasureLoad(bench, town, cold);
-                    std::printf("  %-17s %-8s %-6s first frame %6.1f ms   hand-over %6.1f ms, slowest frame %5.1f ms%s\n",
+                    std::printf("  %-17s %-8s %-6s first frame %6.1f ms (CPU %6.1f ms)   hand-over CPU %6.1f ms, "
+                                "slowest %5.1f ms%s\n",
                                 town.c_str(), drawn ? "GL" : "headless", cold ? "cold" : "cached", load.firstFrameMs,
-                                load.handOverMs, load.slowestMs, load.wired ? "" : "   (the controller never came)");
+                                load.firstFrameCpuMs, load.handOverCpuMs, load.slowestCpuMs,
+                                load.wired ? "" : "   (the controller never came)");
                     if (cold) state.counters[town + (drawn ? " GL ms" : " headless ms")] = load.firstFrameMs;
                 }
             }

@@ -182,30 +182,14 @@ def catalog_model(vid):
     return garage["objects"][0]["model"]
 
 
-def bounds(parts):
-    lo = [min(p["lo"][i] for p in parts) for i in range(3)]
-    hi = [max(p["hi"][i] for p in parts) for i in range(3)]
-    return lo, hi
-
-
-def box_collider(lo, hi):
-    return {"type": "BoxCollider", "fields": {"size": rounded([h - l for l, h in zip(lo, hi)]),
-                                              "center": rounded([(l + h) / 2 for l, h in zip(lo, hi)])}}
-
-
-# Parts above the body's waist, each its own box of the vehicle's compound body, so
-# nothing solid stands over a bonnet or a pickup's bed.
-UPPER_PARTS = {"Cabin collider": ("Windows", "Roof"), "Cargo collider": ("Cargo box",)}
-
-
 def write_vehicle(vid, mass):
     stats = next(v for v in CATALOG if v["id"] == vid)
     model_path = catalog_model(vid)
     gltf = read_glb(model_path)
     parts = model_parts(gltf)
     shell = [p for name, p in parts.items() if name not in WHEELS]
-    lo, hi = bounds(shell)
-    upper = {name for names in UPPER_PARTS.values() for name in names}
+    lo = [min(p["lo"][i] for p in shell) for i in range(3)]
+    hi = [max(p["hi"][i] for p in shell) for i in range(3)]
     door_part = parts["Left door"]
     side = door_part["at"][0]
     door_z = (door_part["lo"][2] + door_part["hi"][2]) / 2
@@ -240,12 +224,9 @@ def write_vehicle(vid, mass):
     doc.add({"name": "Door trigger", "parent": root, "position": rounded([side - 0.9, 1.0, door_z]), "components": [
         {"type": "BoxCollider", "fields": {"size": [1.8, 2.0, 2.2]}},
         {"type": "CarEnterTrigger", "fields": {"enterExitComponent": {"ref": root}}}]})
-    for name, names in UPPER_PARTS.items():
-        if any(n in parts for n in names):
-            doc.add({"name": name, "parent": root, "components": [
-                box_collider(*bounds([parts[n] for n in names if n in parts]))]})
     doc.objects[root - 1]["components"] = [
-        box_collider(*bounds([p for name, p in parts.items() if name not in WHEELS and name not in upper])),
+        {"type": "BoxCollider", "fields": {"size": rounded([h - l for l, h in zip(lo, hi)]),
+                                           "center": rounded([(l + h) / 2 for l, h in zip(lo, hi)])}},
         {"type": "Rigidbody", "fields": {"mass": mass, "angularDrag": 0.6, "drag": 0.01}},
         {"type": "VehicleController", "fields": {"canControl": False, **tuning(vid, mass)}},
         {"type": "AudioSource", "fields": {"clip": "audio/engine_loop.wav", "loop": True, "volume": 0.35}},

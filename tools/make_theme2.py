@@ -73,7 +73,15 @@ WAREHOUSES = [  # centre x, z, size x, size z, height, wall material, roller doo
 ]
 HOUSES = [("HouseTall", -12, -24, 180), ("HouseBrick", 4, -25, 180), ("Shop", 20, -23, 180),
           ("HouseSmall", 34, -24, 180), ("HouseBrick", 50, -25, 180), ("Shop", 66, -23, 180),
-          ("HouseTall", 84, -24, 180), ("Garage", 30, 16, 180), ("HouseTall", -112, 68, 180)]
+          ("HouseTall", 84, -24, 180), ("Garage", 30, 16, 180), ("HouseTall", -112, 68, 180),
+          # The old town climbing away from the harbour.
+          ("HouseSmall", -14, -46, 0), ("HouseBrick", 2, -48, 0), ("HouseTall", 18, -47, 0), ("HouseSmall", 36, -46, 0),
+          ("Shop", 52, -46, 0), ("HouseBrick", 70, -48, 0), ("HouseSmall", 88, -46, 0),
+          ("HouseTall", -6, -70, 180), ("HouseSmall", 14, -68, 180), ("HouseBrick", 44, -70, 180), ("HouseTall", 66, -69, 180)]
+PROPS = [("BusStop", 12, -6.6, 0)]  # on the pavement
+GROUND_PROPS = [("Bench", 2, 74, 0), ("Bench", 40, 74, 0), ("Bench", -8, 74, 0), ("Bin", -15, 66, 0),
+         ("Bin", 30, 74, 0), ("ParkingSign", -62.6, -20, 90), ("Shed", 14, 30, 90), ("Hedge", -20, -36, 0),
+         ("Hedge", -16.8, -36, 0), ("Hedge", 26, -36, 0), ("Hedge", 60, -36, 0), ("Hedge", 63.2, -36, 0)]
 CONTAINER_STACKS = [  # x, z, yaw, models bottom to top
     (56, 66, 90, ["ContainerBlue", "Container", "ContainerGreen"]), (56, 69, 90, ["Container", "ContainerBlue"]),
     (64, 66, 90, ["ContainerGreen", "Container"]), (64, 69, 90, ["Container"]),
@@ -89,14 +97,14 @@ BOLLARDS = [(x, QUAY_EDGE - 0.8) for x in (-75, -60, -10, 2, 36, 48, 102, 112)] 
 CRATES = [(-36.5, 75.5, 0, 2), (-35.4, 75.6, 12, 1), (-21, 75.4, -8, 3), (-19.9, 75.6, 4, 1), (6, 76, 20, 2)]  # x, z, yaw, high
 LAMPS = [(-80, 6.5), (-50, 6.5), (-20, 6.5), (20, 6.5), (50, 6.5), (80, 6.5),
          (-80, 56.5), (-50, 56.5), (-10, 56.5), (30, 56.5), (60, 56.5), (90, 56.5)]
-TREES = [(-118, -10), (-120, 12), (116, -14), (118, 8), (-24, -40), (42, -40), (76, -40)]
+TREES = [(-118, -10), (-120, 12), (116, -14), (118, 8), (-24, -40), (42, -40), (76, -40), (-30, -58), (-4, -58),
+         (28, -58), (58, -58), (96, -60), (-48, -74), (30, -82), (80, -80), (104, -40), (-70, -60)]
 GULLS = [(10, 14, 110, 12, 20), (-60, 18, 100, 16, -14), (70, 22, 95, 10, 24), (-20, 12, 70, 8, -30)]  # x, y, z, radius, deg/s
 
 # --- the jobs ---
 BOAT_HULL = triple("BoatHull", "boat_hull", "#ff5a36", halfmud=True)
 BLUE = triple("CarPaintBlue", "car_paint_blue", "#ff5a36")
 MUDDY_BLUE = triple("CarPaintBlue", "car_paint_blue", "#ff5a36", halfmud=True)
-WHITE = triple("CarPaintWhite", "car_paint_white", "#ff5a36")
 MUDDY_WHITE = triple("CarPaintWhite", "car_paint_white", "#ff5a36", halfmud=True)
 MUDDY_ORANGE = triple("CarPaintOrange", "car_paint_orange", "#ff5a36", halfmud=True)
 GLASS = triple("CarGlass", "glass", "#36b5ff")
@@ -118,15 +126,15 @@ def spot(at, facing):
 
 def lorry(x, z, yaw):
     """The lorry's cab in blue, its box in white, both with road grime in two stages."""
-    panels = {p: MUDDY_BLUE for p in ("Body", "Bonnet", "Roof", "Left door", "Right door")}
+    # The bonnet sits inside the cab, under the windscreen: nobody can spray it.
+    panels = {p: MUDDY_BLUE for p in ("Body", "Roof", "Left door", "Right door")}
     return model_washable("models/Truck.glb", (x, 0.05, z), yaw,
                           {**panels, "Cargo box": MUDDY_WHITE, "Windows": GLASS, **{w: MUDDY_TYRE for w in WHEELS}})
 
 
 def boat_on_stands(x, z, yaw):
     """A trawler hauled out on the hard, hull at waist height: weed and barnacles first, then the film."""
-    return model_washable("models/Boat.glb", (x, 0.45, z), yaw,
-                          {"Hull": BOAT_HULL, "Stripe": BLUE, "Cabin": WHITE, "Cabin glass": GLASS}, name="Trawler")
+    return model_washable("models/Boat.glb", (x, 0.45, z), yaw, {"Hull": BOAT_HULL, "Stripe": BLUE}, name="Trawler")
 
 
 def keel_blocks(x, z):
@@ -152,38 +160,38 @@ def market_crates(x, z):
 
 
 MISSIONS = [
-    mission(1, 1, 160, "Scrub the hull of Bert's trawler", "models/PersonFisher.glb", [(36, 27), (44, 27)],
+    mission(1, 3, 140, "Hose down the market crates and bollards", "models/PersonElder.glb", [(-52, 68), (-48, 68)],
+            [("Customer", "I've mended nets on this quay since before you were born."),
+             ("Player", "And these crates have been here since before you were, by the look of them."),
+             ("Customer", "Ha! Fair. Wash them, and the bollards. The market opens at dawn.")],
+            checkpoint=(-46, 50), spot=spot((-46, 67), (-46, 71.5)), washables=market_crates(-46, 71), icon=SPRAY_ICON),
+    mission(2, 1, 160, "Scrub the hull of Bert's trawler", "models/PersonFisher.glb", [(36, 27), (44, 27)],
             [("Customer", "Forty years on this boat and she's never looked this green."),
              ("Player", "Weed and barnacles. Nothing a good jet can't shift."),
              ("Customer", "Mind the stripe, lad. My late wife painted that stripe."),
              ("Player", "I'll treat it like the crown jewels.")],
             checkpoint=(40, 0), spot=spot((40, 17.6), (40, 22)), washables=[boat_on_stands(40, 22, 90)],
             icon=SPRAY_ICON, scenery=keel_blocks(40, 22)),
-    mission(2, 2, 260, "Wash Dana's lorry at the loading bay", "models/PersonTrucker.glb", [(-46, 10), (-40, 10)],
+    mission(3, 2, 260, "Wash Dana's lorry at the loading bay", "models/PersonTrucker.glb", [(-46, 10), (-40, 10)],
             [("Customer", "Six hundred miles of motorway and one very muddy farm track."),
              ("Player", "That's a lot of lorry."),
              ("Customer", "It's a lot of lorry with a fish contract on Monday. They like it clean."),
              ("Player", "Cab, box and wheels. Leave it with me."),
              ("Customer", "I'll be in the cafe. Shout if the box fights back.")],
             checkpoint=(-60, 0), spot=spot((-54, 9.4), (-54, 14)), washables=[lorry(-54, 14, 90)], skip=0.8),
-    mission(3, 3, 200, "Clean Rosa's fish van", "models/PersonFishmonger.glb", [(-18, 61), (-12, 61)],
+    mission(4, 3, 200, "Clean Rosa's fish van", "models/PersonFishmonger.glb", [(-18, 61), (-12, 61)],
             [("Customer", "The gulls follow my van like it owes them money."),
              ("Player", "I can see why. And smell why."),
              ("Customer", "Cheeky! Get it sparkling and there's a crab sandwich in it for you.")],
             checkpoint=(-25, 50), spot=spot((-25, 59.8), (-25, 64)),
             washables=[vehicle("models/Van.glb", (-25, 0.05, 64), 90, paint=MUDDY_WHITE, tyre=MUDDY_TYRE, halfmud=True)]),
-    mission(4, 4, 220, "Scrub the sea wall by the harbour office", "models/PersonHarbourMaster.glb", [(-92, 66), (-86, 66)],
+    mission(5, 4, 220, "Scrub the sea wall by the harbour office", "models/PersonHarbourMaster.glb", [(-92, 66), (-86, 66)],
             [("Customer", "Captain Okafor, harbour master. The inspectors come at five."),
              ("Player", "Then we'd better have that wall shining by half past four."),
              ("Customer", "Salt, moss and a century of seagull. Spare it nothing."),
              ("Customer", "And the sign. Nobody can read HARBOUR OFFICE under all that.")],
             checkpoint=(-80, 50), spot=spot((-80, 70.2), (-80, 74)), washables=sea_wall(-80, 74, 3),
             icon=SPRAY_ICON, skip=0.75),
-    mission(5, 3, 140, "Hose down the market crates and bollards", "models/PersonElder.glb", [(-52, 68), (-48, 68)],
-            [("Customer", "I've mended nets on this quay since before you were born."),
-             ("Player", "And these crates have been here since before you were, by the look of them."),
-             ("Customer", "Ha! Fair. Wash them, and the bollards. The market opens at dawn.")],
-            checkpoint=(-46, 50), spot=spot((-46, 67), (-46, 71.5)), washables=market_crates(-46, 71), icon=SPRAY_ICON),
     mission(6, 4, 150, "Wash Jonas's car by the ferry office", "models/PersonCasual.glb", [(-62, 66), (-58, 66)],
             [("Customer", "I sell ferry tickets. I don't sell salt spray, but my car got it free."),
              ("Player", "Sea air is hard on paint. Let's get it off."),
@@ -196,7 +204,7 @@ MISSIONS = [
              ("Customer", "The fish were looking at me through the window."),
              ("Player", "Right. Sand, silt and seaweed. Let's go.")],
             checkpoint=(56, 0), spot=spot((56, 13.8), (56, 18)),
-            washables=[vehicle("models/Pickup.glb", (56, 0.05, 18), 90, paint=MUDDY_ORANGE, tyre=MUDDY_TYRE, halfmud=True)]),
+            washables=[vehicle("models/Pickup.glb", (56, 0.05, 18), 90, paint=MUDDY_ORANGE, tyre=MUDDY_TYRE, halfmud=True)])
 ]
 
 
@@ -359,10 +367,11 @@ TOWN = {
     "blocks": [("Grass", "Box", "harbour/Grass", (0, -0.5, -259), (900, 1, 500), 0)],
     "roads": ROADS, "marked": 5, "pavements": PAVEMENTS,
     "markings": [(-59 + i * 4, -24, 0.15, 6) for i in range(8)],
-    "buildings": [(f"models/{m}.glb", x, z, yaw) for m, x, z, yaw in HOUSES],
+    "buildings": [(f"models/{m}.glb", x, z, yaw) for m, x, z, yaw in HOUSES + GROUND_PROPS],
     "trees": [("models/TreeRound.glb" if i % 2 == 0 else "models/TreeTall.glb", x, z) for i, (x, z) in enumerate(TREES)],
     "lamps": [(x, z, 0 if z < 30 else 180) for x, z in LAMPS],
     "parked": [(f"models/{m}.glb", x, z, yaw) for m, x, z, yaw in PARKED],
+    "props": [(f"models/{m}.glb", x, z, yaw) for m, x, z, yaw in PROPS],
     "extras": harbour,
     "intro": {"camera": ((60, 30, 150), (18, 205, 0)), "title": "GULLHAVEN",
               "subtitle": "The harbour  -  boats, lorries and a lot of salt"},

@@ -14,6 +14,7 @@ Town table (a dict; keys marked * are required):
   markings    [(x, z, size x, size z)]: painted lines (parking bays, crossings)
   blocks      [(name, mesh, material, (x, y, z), (size x, y, z), yaw)]: primitive
               scenery with a collider (office towers, kiosks, planters)
+  decor       the same without a collider (window bands, awnings, signs up high)
   buildings   [(model, x, z, yaw)]; trees [(model, x, z)]; lamps [(x, z, yaw)]
   parked      [(model, x, z, yaw)]: parked vehicles; props [(model, x, z, yaw)]
               every model gets a box collider measured from the model
@@ -58,13 +59,14 @@ def triple(material, texture, marker, halfmud=False):
                    f"textures/{texture}_halfmud.png" if halfmud else None, marker)
 
 
-def vehicle(model, at, yaw=0, paint=None, glass=None, tyre=None, halfmud=False):
-    """A catalog car or van: its body panels, windows and wheels each a washable part."""
+def vehicle(model, at, yaw=0, paint=None, glass=None, tyre=None, halfmud=False, skip=()):
+    """A catalog car, van or truck: its body panels, windows and wheels each a washable part,
+    but those in `skip` (a part nobody can spray, such as the truck's bonnet inside its cab)."""
     paint = paint or triple("CarPaintRed", "car_paint_red", "#ff5a36", halfmud)
     glass = glass or triple("CarGlass", "glass", "#36b5ff", halfmud)
     tyre = tyre or triple("Tyre", "tyre", "#ffd336", halfmud)
     parts = {**{p: paint for p in BODY_PANELS}, "Windows": glass, **{w: tyre for w in WHEELS}}
-    return model_washable(model, at, yaw, parts)
+    return model_washable(model, at, yaw, {node: surf for node, surf in parts.items() if node not in skip})
 
 
 def model_washable(model, at, yaw=0, parts=None, name=None):
@@ -225,8 +227,9 @@ def write_town(scene_name, town):
     container = doc.add({"name": "Missions", "active": False})
     tools = PaintTools(doc)
     mission_zero(doc, container)
+    first_id = theme_mission_ids(scene_name)
     for entry in town["missions"]:
-        build_mission(doc, container, tools, entry)
+        build_mission(doc, container, tools, {**entry, "id": first_id + entry["id"]})
 
     doc.add({"name": "GamePlayManager", "components": [{"type": "GamePlayManager", "fields": {
         "playerSpawnPoint": {"ref": player_spawn}, "vehicleSpawnPoint": {"ref": vehicle_spawn},
@@ -276,10 +279,15 @@ def place(doc, environment, town):
         doc.add(o)
     for name, mesh_name, material, position, size, yaw in town.get("blocks", []):
         block(doc, environment, name, mesh_name, material, position, size, yaw)
+    for name, mesh_name, material, position, size, yaw in town.get("decor", []):
+        doc.add(mesh(name, mesh_name, material, list(position), list(size), environment, rotation=[0, yaw, 0]))
     for model, x, z, yaw in town.get("buildings", []):
         placed(doc, environment, Path(model).stem, model, x, z, yaw)
     for i, (model, x, z) in enumerate(town.get("trees", [])):
-        placed(doc, environment, "Tree", model, x, z, (i * 47) % 360)
+        # Only the trunk stops a car or a walker; the crown overhangs.
+        doc.add({"name": "Tree", "parent": environment, "model": model, "position": [x, 0, z],
+                 "rotation": {"euler": [0, (i * 47) % 360, 0]},
+                 "components": [{"type": "BoxCollider", "fields": {"size": [0.6, 3, 0.6], "center": [0, 1.5, 0]}}]})
     for x, z, yaw in town.get("lamps", []):
         placed(doc, environment, "Lamp post", "models/LampPost.glb", x, z, yaw, y=0.14)
     for model, x, z, yaw in town.get("parked", []):
@@ -415,6 +423,13 @@ def mission_zero(doc, container):
     doc.objects[obj - 1]["components"] = [{"type": "Objective", "fields": {"subObjContainer": {"ref": subs}}}]
     doc.objects[m - 1]["components"] = [{"type": "Mission", "fields": {
         "primaryObjsContainer": {"ref": objs}, "missionDetail": {"id": 0, "description": "Free roam"}}}]
+
+
+def theme_mission_ids(scene_name):
+    """Completion is saved per mission id, so each town numbers its jobs in its own hundred:
+    theme 1's job 3 is 3, theme 2's is 103."""
+    theme = int(scene_name.rsplit(" ", 1)[-1])
+    return (theme - 1) * 100
 
 
 def build_mission(doc, container, tools, entry):

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/Subcommand.h"
+#include "gameplay/TownCheck.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/AssetCheck.h"
@@ -19,7 +20,8 @@ int CheckAssetsCommand(const std::vector<std::string>& arguments) {
         }
     }
     wt::Log::SetEcho(false);
-    const wt::AssetCheckReport report = wt::CheckAssets();
+    wt::AssetCheckReport report = wt::CheckAssets();
+    for (std::string& problem : CheckTowns()) report.errors.push_back(std::move(problem));
     for (const std::string& error : report.errors) std::printf("%s\n", error.c_str());
     if (!report.errors.empty()) {
         std::printf("%zu problem(s) in %s\n", report.errors.size(), wt::Assets::Root().c_str());
@@ -32,5 +34,5 @@ int CheckAssetsCommand(const std::vector<std::string>& arguments) {
 }  // namespace
 }  // namespace washtown
 
-WASHTOWN_SUBCOMMAND(CheckAssets, "check-assets", "check-assets [--assets DIR]   validate every scene, prefab, mesh, material, texture, sound and resource",
+WASHTOWN_SUBCOMMAND(CheckAssets, "check-assets", "check-assets [--assets DIR]   validate every scene, prefab, mesh, material, texture, sound and resource, and that every town's jobs can be driven to and washed",
                     washtown::CheckAssetsCommand);

@@ -26,8 +26,8 @@ TEST(MissionBot, PlaysTheFirstJobFromTheTaskBarThenTheNextAfterNext) {
     EXPECT_NE(run.output.find("'Wash Maria's hatchback' complete: drove: car "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("washed 10 surfaces, paid 120 coins"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(" -1.0 m from the target"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("; 'Clean Theo's car and yard' complete: drove: car "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("washed 12 surfaces, paid 180 coins"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("; 'Clean the Corner Café front' complete: drove: car "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("washed 3 surfaces, paid 180 coins"), std::string::npos) << run.output;
     const ExecutableRun coins = RunExecutable("prefs get Coin" + dataDir);
     EXPECT_NE(coins.output.find("300"), std::string::npos) << "both rewards land in the balance: " << coins.output;
     std::filesystem::remove_all(data);

@@ -166,7 +166,7 @@ def lights(recipe, parent):
     t = kit.object_from_bmesh("Tail lights", kit.merge(tail), kit.material("Tail light", "taillight", roughness=0.3),
                               parent)
     kit.bevel(t, 0.02, 2)
-    bumper_z = 0.36
+    bumper_z = max(0.36, min(z for _, z in recipe.body) + 0.08)  # on the body, not hanging under a tall one
     bumpers = [kit.box_bmesh((recipe.width + 0.04, 0.14, 0.16), (0, -front + 0.02, bumper_z)),
                kit.box_bmesh((recipe.width + 0.04, 0.14, 0.16), (0, -rear - 0.02, bumper_z))]
     b = kit.object_from_bmesh("Bumpers", kit.merge(bumpers), kit.material("Trim", "trim", roughness=0.7), parent)
@@ -206,7 +206,12 @@ def windows(recipe, parent):
                                                                             roughness=0.08),
                       parent, taper_top=recipe.cabin_taper, taper_from=min(z for _, z in recipe.cabin) + 0.02)
     kit.bevel(obj, 0.05, 2, angle=30)
-    kit.drop_faces(obj, kit.facing_down)
+    if recipe.cargo:
+        # The cab's back stands a hand's width from the cargo box, out of any spray's reach.
+        rear = min(f for f, _ in recipe.cabin)
+        kit.drop_faces(obj, lambda n, c: n.z < -0.5 or (n.y > 0.5 and c.y > -rear - 0.06))
+    else:
+        kit.drop_faces(obj, kit.facing_down)
     kit.unwrap(obj)
     return obj
 
@@ -290,8 +295,8 @@ SUV = Recipe(
 TRUCK = Recipe(
     name="Truck", colour="blue", width=2.2,
     body=[(-3.6, 0.5), (3.1, 0.5), (3.22, 0.7), (3.2, 1.2), (3.0, 1.3), (1.9, 1.32), (-3.6, 1.32)],
-    cabin=[(1.6, 1.28), (3.0, 1.28), (2.85, 2.3), (2.55, 2.5), (1.6, 2.5)],
-    bonnet=(2.0, 2.95), roof=(1.65, 2.5, 2.49), door=(1.95, 2.8, 0.7, 1.3),
+    cabin=[(1.6, 1.28), (2.58, 1.28), (2.42, 2.3), (2.2, 2.48), (1.6, 2.48)],
+    bonnet=(2.62, 3.1), roof=(1.65, 2.15, 2.47), door=(1.7, 2.45, 0.7, 1.3),
     wheel_radius=0.5, axles=(-2.3, 2.2), track=1.86, cabin_width=2.1, cabin_taper=0.97, cargo=(-3.6, 1.45, 3.3))
 
 ALL = [HATCHBACK, SEDAN, PICKUP, VAN, SPORTS, SUV, TRUCK]
