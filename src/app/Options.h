@@ -13,7 +13,7 @@ struct Options {
     bool headless = false;
     bool development = false;
     bool autoplay = false;  // a bot plays the scene's washing job
-    int jobs = 3;           // jobs the whole-game bot plays before it goes home
+    std::optional<int> jobs;  // jobs the bot plays; none: the whole game's 3, a town's 2
     std::optional<int> frames;
     std::optional<unsigned> seed;
     std::string dataDirectory;

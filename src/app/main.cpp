@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ constexpr int kHeadlessDemoFrames = 600;
 constexpr int kScreenshotFrames = 60;
 constexpr int kAutoplayFrameLimit = 60 * 60 * 10;  // ten minutes of game time: a stuck bot still ends
 constexpr int kWholeGameMenuFrames = 60 * 60 * 5;  // the whole game's menus and loads, besides ten minutes a job
+constexpr int kWholeGameJobs = 3;
 constexpr int kTownAutoplayJobs = 2;  // the second job starts from the level complete screen's Next
 constexpr int kExitBadArguments = 2;
 constexpr int kExitNoWindow = 3;  // no display, driver or GL context here
@@ -71,11 +73,14 @@ struct Autoplay {
     washtown::MissionBot* job = nullptr;
     washtown::DriveBot* drive = nullptr;
     washtown::WashBot* wash = nullptr;
+    int jobs = 1;  // a drive or a washing job is one
 
-    static Autoplay Attach(wt::World& world, int jobs) {
+    static Autoplay Attach(wt::World& world, std::optional<int> jobs) {
         Autoplay bot;
-        bot.game = washtown::GameBot::Attach(world, jobs);
-        if (!bot.game) bot.job = washtown::MissionBot::Attach(world, kTownAutoplayJobs);
+        bot.game = washtown::GameBot::Attach(world, jobs.value_or(kWholeGameJobs));
+        if (bot.game) bot.jobs = jobs.value_or(kWholeGameJobs);
+        if (!bot.game) bot.job = washtown::MissionBot::Attach(world, jobs.value_or(kTownAutoplayJobs));
+        if (bot.job) bot.jobs = bot.job->jobs;
         if (!bot.game && !bot.job) bot.drive = washtown::DriveBot::Attach(world);
         if (!bot.game && !bot.job && !bot.drive) bot.wash = washtown::WashBot::Attach(world);
         return bot;
@@ -140,7 +145,7 @@ int RunGame(const washtown::Options& options) {
     if (options.autoplay && !bot.attached()) return kExitBadArguments;
     // The whole-game bot quits the game itself, in a window too.
     const bool botRunsToEnd = bot.attached() && (!windowed || bot.game);
-    const int botFrameLimit = bot.game ? kWholeGameMenuFrames + options.jobs * kAutoplayFrameLimit : kAutoplayFrameLimit;
+    const int botFrameLimit = bot.jobs * kAutoplayFrameLimit + (bot.game ? kWholeGameMenuFrames : 0);
     // A script runs until its last command is answered.
     const std::unique_ptr<wt::AutomationDriver> script =
         scriptLines ? washtown::StartAutomation(world, std::move(scriptLines)) : nullptr;

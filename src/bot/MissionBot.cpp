@@ -60,6 +60,7 @@ std::string MissionBot::JobReport::Line() const {
     std::string text = "'" + description + "' " + (completed ? "complete" : "NOT complete") + ": " + drive;
     if (surfaces > 0) text += ", washed " + std::to_string(surfaces) + " surfaces";
     if (!completed && !stillDirty.empty()) text += ", still dirty: " + stillDirty;
+    if (!completed && !gaveUp.empty()) text += ", " + gaveUp;
     if (coinsPaid >= 0) text += ", paid " + std::to_string(coinsPaid) + " coins";
     if (doubled) text += " (doubled)";
     else if (!doubleReward.empty()) text += " (not doubled: " + doubleReward + ")";
@@ -99,6 +100,7 @@ void MissionBot::Update() {
         case Phase::Travel: Travel(*controller); break;
         case Phase::Wash:
             if (job_ && job_->Completed()) FinishJob();
+            else if (wash_ && wash_->GaveUp()) GiveUpJob();
             break;
         case Phase::LevelComplete: OnLevelComplete(*controller); break;
         case Phase::DoubleReward: WatchDoubleRewardAd(*controller); break;
@@ -178,6 +180,17 @@ void MissionBot::FinishJob() {
     job_.reset();
     balanceBefore_ = Balance();
     phase_ = Phase::LevelComplete;
+}
+
+// Waiting on cleans nothing more: the job ends here, not complete, and no later job is played.
+void MissionBot::GiveUpJob() {
+    Current().surfaces = wash_->SurfaceCount();
+    Current().stillDirty = wash_->Unfinished();
+    for (const std::string& line : wash_->GiveUpLines()) Current().gaveUp += (Current().gaveUp.empty() ? "" : ", ") + line;
+    gameObject().world().Destroy(*wash_);
+    wash_.reset();
+    job_.reset();
+    phase_ = Phase::Done;
 }
 
 // As a player would: the coins count up, DOUBLE IT! while no ad covers the screen, then Next or Home.

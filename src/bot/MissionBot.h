@@ -22,7 +22,7 @@ class WashBot;
 // is up it takes the task bar's first open card (or the job the tutorial
 // began), hands the drive to the drive bot unless the drive is skipped,
 // waits out the conversation and hands the washing to the wash bot until the
-// job completes. On the level complete screen it doubles the reward through
+// job completes, or stops there when the wash bot gives up. On the level complete screen it doubles the reward through
 // the rewarded ad, then presses Next while jobs are left (the town loads
 // again, the player where they stood), and Home after the last one when
 // asked. It lives across those scene loads.
@@ -39,6 +39,7 @@ public:
         std::string drive = "drive skipped";  // or "drove 126 m, stopped 4.1 m from the target"
         int surfaces = 0;
         std::string stillDirty;               // the unfinished surfaces of a job not completed
+        std::string gaveUp;                   // the wash bot's give-up lines when it gave the job up
         int coinsPaid = -1;                   // what the balance rose by on the complete screen; -1 before it
         bool doubled = false;                 // DOUBLE IT! paid the reward once more
         std::string doubleReward;             // why DOUBLE IT! did not pay, when it was tried
@@ -51,7 +52,7 @@ public:
     static MissionBot* Attach(wt::World& world, int jobs = 1);
 
     Phase phase() const { return phase_; }
-    // Every job played, and Home pressed after the last when `homeAfterLastJob` is set.
+    // Every job played, and Home pressed after the last when `homeAfterLastJob` is set; or a job given up.
     bool Finished() const { return phase_ == Phase::Done; }
     // The jobs taken so far, the running one last.
     const std::vector<JobReport>& Reports() const { return reports_; }
@@ -74,6 +75,7 @@ private:
     void StartWashing(ControllerManager& controller);
     void EndDrive();
     void FinishJob();
+    void GiveUpJob();
     void OnLevelComplete(ControllerManager& controller);
     void WatchDoubleRewardAd(ControllerManager& controller);
     void LeaveLevel(const LevelCompleteUI& screen);

@@ -226,7 +226,8 @@ void WashBot::GiveUp(Washable& surface, const std::string& why) {
     givenUp_.emplace_back(&surface);
     char clean[16];
     std::snprintf(clean, sizeof clean, "%.2f", surface.completedPercentage);
-    wt::Log::Warning("WashBot: gave up on '" + surface.gameObject().name() + "' at " + clean + " clean: " + why);
+    giveUpLines_.push_back("gave up on '" + surface.gameObject().name() + "' at " + clean + " clean: " + why);
+    wt::Log::Warning("WashBot: " + giveUpLines_.back());
 }
 
 bool WashBot::GivenUp(const Washable& surface) const {

@@ -36,6 +36,8 @@ public:
     bool MissionCompleted() const;
     // Every surface still dirty was given up: waiting longer cleans nothing.
     bool GaveUp() const;
+    // "gave up on 'Wall' at 0.67 clean: ...", one for each surface given up, as logged.
+    const std::vector<std::string>& GiveUpLines() const { return giveUpLines_; }
     float MissionProgress() const;  // the mission's mean, as the status panel gets it
     // "Body 0.62, Wall 0.10": what is still dirty, for a run that did not finish.
     std::string Unfinished() const;
@@ -97,6 +99,7 @@ private:
     std::vector<wt::Ref<Washable>> surfaces_;
     std::vector<Stall> stalls_;
     std::vector<wt::Ref<Washable>> givenUp_;
+    std::vector<std::string> giveUpLines_;
     struct Planless {
         wt::Ref<Washable> surface;
         float since;  // game time

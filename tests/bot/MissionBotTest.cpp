@@ -33,5 +33,19 @@ TEST(MissionBot, PlaysTheFirstJobFromTheTaskBarThenTheNextAfterNext) {
     std::filesystem::remove_all(data);
 }
 
+// --jobs sets how many jobs a town opened on its own plays: one, and no Next.
+TEST(MissionBot, PlaysAsManyJobsAsAsked) {
+    const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "washtown-mission-bot-jobs";
+    std::filesystem::remove_all(data);
+    const std::string dataDir = " --data-dir '" + data.string() + "'";
+    ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + dataDir).exitCode, 0);
+
+    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --jobs 1" + dataDir);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("autoplay: 1 of 1 jobs done after "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Theo's"), std::string::npos) << "no second job: " << run.output;
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace
 }  // namespace washtown::testing
