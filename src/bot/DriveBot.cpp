@@ -26,6 +26,11 @@ constexpr float kHalted = 1.0f;             // km/h
 constexpr float kRetryAfter = 8.0f;         // seconds before a button press is tried again
 constexpr float kStuckAfter = 2.5f;         // seconds pressing on without moving: it hit something
 constexpr float kBackUpFor = 2.0f;          // seconds of reversing out again
+constexpr float kWalkStuckAfter = 1.5f;     // seconds between checks that a walker gets anywhere
+constexpr float kWalkProgress = 0.3f;       // m it must have covered since the last check
+constexpr float kSidestepFor = 0.8f;        // seconds of a first step aside, longer on the next tries
+constexpr float kPastCarEnd = 3.6f;         // m from the car's middle: clear of a bumper, the longest car's too
+constexpr float kBesideDoorSide = 0.5f;     // m out on the door's side from the car's middle line
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
 
@@ -122,14 +127,52 @@ void DriveBot::Walk() {
         phase_ = Phase::Boarding;
         return;
     }
-    const glm::vec2 toDoor = Flat(door->transform().position() - character->transform().position());
-    if (glm::length(toDoor) < 1e-3f) return;
-    const glm::vec2 way = glm::normalize(toDoor);
+    const glm::vec2 at = Flat(character->transform().position());
+    const glm::vec2 toGoal = WalkGoal(at, Flat(door->transform().position())) - at;
+    if (glm::length(toGoal) < 1e-3f) return;
+    const glm::vec2 way = WalkAround(at, glm::normalize(toGoal));
     // The stick is read relative to where the camera looks.
     const auto* walker = character->GetComponent<wt::ThirdPersonController>();
     const float yaw = glm::radians(walker ? walker->cameraYaw : 0.0f);
     const glm::vec2 forward(std::sin(yaw), std::cos(yaw)), right(std::cos(yaw), -std::sin(yaw));
     SetStick({glm::dot(way, right), glm::dot(way, forward)});
+}
+
+// A walker held up by something it cannot see round (a wall, a parked car, a kerb block) steps
+// sideways for a moment, to one side a few times, then to the other.
+glm::vec2 DriveBot::WalkAround(const glm::vec2& at, const glm::vec2& way) {
+    const float dt = gameObject().world().time().deltaTime;
+    walkCheckTime_ += dt;
+    if (walkCheckTime_ >= kWalkStuckAfter) {
+        if (glm::distance(at, walkCheckPoint_) < kWalkProgress) {
+            ++sidesteps_;
+            sidestepFor_ = kSidestepFor * static_cast<float>(1 + sidesteps_ % 3);
+        }
+        walkCheckPoint_ = at;
+        walkCheckTime_ = 0.0f;
+    }
+    if (sidestepFor_ <= 0.0f) return way;
+    sidestepFor_ -= dt;
+    const float side = (sidesteps_ / 3) % 2 == 0 ? 1.0f : -1.0f;
+    return glm::vec2(-way.y, way.x) * side;
+}
+
+// Straight to the door from its side of the car; from the far side, first along the car past its nearer
+// end, as a person walks round a car rather than into it (after Next the player may stand on either side).
+glm::vec2 DriveBot::WalkGoal(const glm::vec2& at, const glm::vec2& door) const {
+    const glm::vec2 centre = Flat(vehicle->transform().position());
+    const glm::vec2 out = door - centre;
+    if (glm::length(out) < 1e-3f) return door;
+    const glm::vec2 doorSide = glm::normalize(out);
+    const glm::vec2 along(-doorSide.y, doorSide.x);
+    const glm::vec2 offset = at - centre;
+    const float side = glm::dot(offset, doorSide);
+    if (side > kBesideDoorSide) return door;
+    const float lengthwise = glm::dot(offset, along);
+    const float end = lengthwise < 0.0f ? -kPastCarEnd : kPastCarEnd;
+    // Along the car to past its end, then across to the door's side.
+    if (std::abs(lengthwise) < kPastCarEnd - 0.3f) return centre + along * end + doorSide * side;
+    return centre + along * end + doorSide * (glm::length(out) + 1.0f);
 }
 
 glm::vec3 DriveBot::AimPoint(const glm::vec3& from, float lookAhead) const {

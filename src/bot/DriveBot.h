@@ -52,6 +52,8 @@ private:
     void PressVehicleButton();
     void SetStick(glm::vec2 stick) const;
     void SetPedals(float accelerate, float brake) const;
+    glm::vec2 WalkGoal(const glm::vec2& at, const glm::vec2& door) const;  // where to walk next, on the ground
+    glm::vec2 WalkAround(const glm::vec2& at, const glm::vec2& way);
     glm::vec3 AimPoint(const glm::vec3& from, float lookAhead) const;
     float CornerAhead(const glm::vec3& from, float within) const;  // degrees of the sharpest turn within reach
 
@@ -63,6 +65,10 @@ private:
     bool pressed_ = false;
     float stuckFor_ = 0.0f;     // seconds with the throttle down and the car not moving
     float backingUp_ = 0.0f;    // seconds left of reversing out of a wall
+    glm::vec2 walkCheckPoint_{0.0f};  // where the walker was at the last progress check
+    float walkCheckTime_ = 0.0f;
+    float sidestepFor_ = 0.0f;  // seconds left of stepping aside
+    int sidesteps_ = 0;
 };
 
 }  // namespace washtown
