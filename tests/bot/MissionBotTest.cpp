@@ -5,7 +5,7 @@
 
 #include "support/RunExecutable.h"
 #include "support/ScratchDirectory.h"
-#include "support/UnwashableTown.h"
+#include "support/EditedScene.h"
 
 namespace washtown::testing {
 namespace {
@@ -68,7 +68,7 @@ TEST(MissionBot, EndsAndFailsAtATaskBarWithNoJobLeft) {
 // A job the wash bot gives up ends the run there, with its give-up lines, and
 // the run fails: the second job asked for is never taken.
 TEST(MissionBot, AJobTheWashBotGivesUpEndsTheRunAndFails) {
-    const UnwashableTown town("GamePlay Theme 1");
+    const EditedScene town = UnwashableTown("GamePlay Theme 1");
     const ScratchDirectory data("washtown-mission-bot-gives-up");
     const std::string dataDir = " --data-dir '" + data.path().string() + "'";
     ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + dataDir).exitCode, 0);
