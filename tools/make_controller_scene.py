@@ -57,7 +57,7 @@ def controller():
     controls = add({"name": "Touch controls", "parent": canvas})
     look = add({"name": "Look pad", "parent": controls, "components": [{"type": "TouchLookPad"}]})
     joystick = add({"name": "Joystick", "parent": controls, "components": [{"type": "TouchJoystick"}]})
-    fire = touch_button_id(doc, controls, "Fire", "Fire1", "FIRE", [0.55, 0.06], [0.64, 0.2])
+    # No FIRE button: the washer sprays by the SPRAY toggle, and a Fire1 button would do nothing.
     jump = touch_button_id(doc, controls, "Jump", "Jump", "JUMP", [0.88, 0.34], [0.98, 0.48])
     crouch = touch_button_id(doc, controls, "Crouch", "Crouch", "CROUCH", [0.77, 0.34], [0.87, 0.48])
     change = touch_button_id(doc, controls, "Change washer", "ChangeWeapon", "WASHER", [0.66, 0.34], [0.76, 0.48])
@@ -131,7 +131,7 @@ def controller():
                    "button_ExitVehicle": {"ref": leave}, "button_EnterVehicle": {"ref": enter},
                    "button_SwitchToFPS": {"ref": to_fps}, "button_SwitchToTPS": {"ref": to_tps},
                    "button_Pause": {"ref": pause}, "cf2_LooktrackPad": {"ref": look}, "cf2_Joystick": {"ref": joystick},
-                   "cf2_Button_Fire": {"ref": fire}, "cf2_Button_Jump": {"ref": jump},
+                   "cf2_Button_Jump": {"ref": jump},
                    "cf2_Button_Crouch": {"ref": crouch}, "cf2_Button_ChangeWeapon": {"ref": change},
                    "button_FlipShower": {"ref": flip}, "minimap": {"ref": minimap}, "taskBar": {"ref": task_bar},
                    "dialogues": {"pausePanel": {"ref": screens["PauseUI"]}, "failPanel": {"ref": screens["LevelFailedUI"]},
