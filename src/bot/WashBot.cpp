@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <iterator>
 #include <limits>
 
 #include "gameplay/ControllerManager.h"
@@ -53,6 +54,7 @@ constexpr int kSpotDirections = 16;
 constexpr float kSpotDistances[] = {1.0f, 0.6f, 1.6f, 2.4f};  // of the stand distance
 constexpr float kStepUp = 0.2f;          // metres of ground above the feet the body walks onto
 constexpr float kStepDown = 0.5f;        // and below: a quay's edge is not stepped off
+constexpr float kLookDownFrom = 40.0f;   // metres above the feet the ground of a place is looked for from
 constexpr float kAimedWithin = 0.15f;    // degrees
 constexpr float kOnAim = 0.5f;           // degrees
 constexpr float kFlattestAimedView = 0.1f;  // cosine of the flattest view aimed along when nothing steeper sees a patch
@@ -297,11 +299,14 @@ std::optional<glm::vec3> WashBot::SpotSeeing(const Washable& surface, const glm:
     return best;
 }
 
-// The ground at a place, when the body can stand there from feet at this height.
+// The ground at a place, when the body can stand there from feet at this
+// height. Looked for from high above: a ray that starts inside a building
+// passes out of it unseen, and its floor would read as open ground.
 std::optional<glm::vec3> WashBot::OpenGround(const glm::vec3& around, float feetHeight) const {
-    const glm::vec3 above(around.x, feetHeight + 4.0f, around.z);
+    const glm::vec3 above(around.x, feetHeight + kLookDownFrom, around.z);
     wt::RaycastHit ground;
-    if (!wt::Physics::Raycast(above, {0.0f, -1.0f, 0.0f}, ground, 8.0f, kWalkLayers, wt::QueryTriggers::Ignore)) return std::nullopt;
+    if (!wt::Physics::Raycast(above, {0.0f, -1.0f, 0.0f}, ground, kLookDownFrom + 4.0f, kWalkLayers, wt::QueryTriggers::Ignore))
+        return std::nullopt;
     if (ground.point.y > feetHeight + kStepUp || ground.point.y < feetHeight - kStepDown) return std::nullopt;  // something stands there, or a drop
     return ground.point;
 }
@@ -359,8 +364,12 @@ std::optional<glm::vec3> WashBot::WayTo(const glm::vec3& spot) {
         route_ = RouteTo(spot);
         routeTo_ = spot;
     }
-    for (auto step = route_.rbegin(); step != route_.rend(); ++step)
-        if (PathClear(feet, *step, radius)) return *step;
+    for (auto step = route_.rbegin(); step != route_.rend(); ++step) {
+        if (!PathClear(feet, *step, radius)) continue;
+        // Standing at that step already: on to the next, which the route's own steps reach.
+        if (HorizontalDistance(feet, *step) <= kArrived && step != route_.rbegin()) return *std::prev(step);
+        return *step;
+    }
     route_.clear();  // pushed off the way: a fresh one at the next plan
     return spot;
 }
