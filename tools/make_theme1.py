@@ -69,7 +69,8 @@ BLOCKS = [  # name, mesh, material, centre, size, yaw
     ("Town hall roof", "Box", "Roof", (30, 12.6, 80), (32, 1.2, 18), 0),
     ("Kiosk", "Box", "WallRose", (20, 1.4, 40), (3, 2.8, 3), 0),
     ("Loading dock", "Box", "Kerb", (-30, 0.6, 30.5), (24, 1.2, 3), 0),
-    ("Back of the shops", "Box", "WallGrey", (-30, 4, 25), (48, 8, 6), 0),
+    # Ends short of Centre Street's lay-by, whose first bays it would otherwise cover.
+    ("Back of the shops", "Box", "WallGrey", (-32.5, 4, 25), (43, 8, 6), 0),
 ]
 
 
@@ -154,6 +155,13 @@ MISSIONS = [
             scenery=[("Café", "Box", "WallCream", (-13, 3, 13.8), (8.4, 6, 6), 0),
                      ("Café roof", "Box", "Roof", (-13, 6.2, 13.8), (8.8, 0.4, 6.4), 0),
                      ("Café door", "Box", "Window", (-10, 1.1, 10.45), (1.2, 2.2, 0.05), 0)]),
+    mission(3, 2, 160, "Wash Priya's sedan in the lay-by", "models/PersonYouth.glb", [(-10.6, 24), (-10.6, 34)],
+            [("Customer", "Hi! I parked under the café's pigeons. Big mistake."),
+             ("Player", "That's a lot of pigeon."),
+             ("Customer", "I've a job interview at noon. Can it look new?"),
+             ("Player", "It will look newer than new.")],
+            checkpoint=(0, 31), spot=((-10.4, 0.05, 27), 36),
+            washables=[vehicle("models/Sedan.glb", (-7.5, 0.05, 31), 0, paint=BLUE_PAINT)]),
     mission(4, 3, 260, "Scrub the courier's van", "models/PersonCasual.glb", [(84, 45), (96, 45)],
             [("Customer", "Dev, Rapid Parcels. The van's been down every farm track in the county."),
              ("Player", "I can see that. And smell it."),
@@ -196,13 +204,6 @@ MISSIONS = [
             # The truck's bonnet sits inside the cab, under the windscreen: nobody can spray it.
             washables=[vehicle("models/Truck.glb", (-30, 0.05, 40), 90, paint=BLUE_PAINT_CAKED, glass=GLASS_CAKED,
                                tyre=TYRE_CAKED, skip=("Bonnet",))]),
-    mission(3, 2, 160, "Wash Priya's sedan in the lay-by", "models/PersonYouth.glb", [(-10.6, 24), (-10.6, 34)],
-            [("Customer", "Hi! I parked under the café's pigeons. Big mistake."),
-             ("Player", "That's a lot of pigeon."),
-             ("Customer", "I've a job interview at noon. Can it look new?"),
-             ("Player", "It will look newer than new.")],
-            checkpoint=(0, 31), spot=((-10.4, 0.05, 27), 36),
-            washables=[vehicle("models/Sedan.glb", (-7.5, 0.05, 31), 0, paint=BLUE_PAINT)]),
 ]
 
 TOWN = {

@@ -330,7 +330,7 @@ def opening_walk(doc, opening):
     doc.objects[who - 1]["position"] = [points[0][0], 0.1, points[0][1]]
     guide = doc.add({"name": "Driving guide", "parent": root, "active": False, "components": [{"type": "Canvas"}]})
     doc.add({"name": "Guide", "parent": guide, "components": [
-        rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 270), (1300, 70)),
+        rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 200), (1300, 70)),
         {"type": "Text", "fields": {"text": opening["guide"], "fontSize": 44, "alignment": "MiddleCenter",
                                     "color": "#ffffff", "outlineWidth": 3, "outlineColor": "#000000", "font": FONT}}]})
     return root, who
@@ -349,7 +349,7 @@ def tutorial_tips(doc):
     for key, words, with_button in TIPS:
         tip = doc.add({"name": key.split("_", 1)[1] + " tip", "parent": canvas, "active": False, "components": [
             rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -150), (1100, 130)), image([0.05, 0.08, 0.12, 0.82])]})
-        label(doc, tip, words, 42, anchor=((0.02, 0), (0.8, 1)))
+        label(doc, tip, words, 42, anchor=((0.02, 0), (0.73, 1)))  # clear of the OK button
         if with_button:
             button(doc, tip, "OK", "OK", (1, 0.5), (-110, 0), (160, 90), active=True)
         tips[key] = tip
