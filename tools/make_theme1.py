@@ -155,7 +155,7 @@ MISSIONS = [
             scenery=[("Café", "Box", "WallCream", (-13, 3, 13.8), (8.4, 6, 6), 0),
                      ("Café roof", "Box", "Roof", (-13, 6.2, 13.8), (8.8, 0.4, 6.4), 0),
                      ("Café door", "Box", "Window", (-10, 1.1, 10.45), (1.2, 2.2, 0.05), 0)]),
-    mission(3, 2, 160, "Wash Priya's sedan in the lay-by", "models/PersonYouth.glb", [(-10.6, 24), (-10.6, 34)],
+    mission(3, 2, 160, "Wash Priya's sedan in the lay-by", "models/PersonYouth.glb", [(-12.5, 30), (-12.5, 36)],
             [("Customer", "Hi! I parked under the café's pigeons. Big mistake."),
              ("Player", "That's a lot of pigeon."),
              ("Customer", "I've a job interview at noon. Can it look new?"),

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Has the bot play every job of a town on its own, each on a fresh data
-# directory where the town's other jobs are stored as done, so the job is the
-# task bar's first card (a town playing jobs in a row brings finished ones
-# back to the top and never reaches the later ones). Prints each job's
-# `autoplay:` line and fails when any job did not complete.
+# directory where the tutorial is over and the town's other jobs are stored
+# as done, so the job is the task bar's first card (a town playing jobs in a
+# row brings finished ones back to the top and never reaches the later ones).
+# Prints each job's `autoplay:` line and fails when any job did not complete.
 # Usage: tools/play_each_job.sh THEME [EXECUTABLE] [ID...]   (default: every job of the town)
 set -eu
 cd "$(dirname "$0")/.."
@@ -27,6 +27,8 @@ failed=""
 for id in $ids; do
   data="$out/$id"
   mkdir -p "$data"
+  # Else the downtown's tutorial begins its first job whatever is asked for.
+  "$game" prefs set TutorialCompleted 1 --data-dir "$data" > /dev/null
   for other in $all_ids; do
     [ "$other" = "$id" ] || "$game" prefs set "Level_$other" 1 --data-dir "$data" > /dev/null
   done

@@ -13,6 +13,7 @@
 
 #include "platform/assets/Material.h"
 #include "platform/engine/Log.h"
+#include "platform/render/MipChain.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/SkyLight.h"
 #include "platform/render/UiBatches.h"
@@ -71,6 +72,26 @@ std::vector<std::uint32_t> QuadIndices(std::size_t quads) {
     for (std::uint32_t q = 0; q < quads; ++q)
         for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + corner);
     return indices;
+}
+
+void UploadLevel(int level, const Texture& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.texels.data());
+}
+
+// The mip levels are made here rather than by the driver: the same on every
+// driver, and no mipmap pass for it to run (a software rasteriser compiles
+// one at its first use, a tenth of a second, and runs it slower than this).
+void UploadWithMipLevels(const Texture& texture) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    UploadLevel(0, texture);
+    if (texture.width == 1 && texture.height == 1) return;
+    Texture level = HalfSize(texture);
+    for (int index = 1;; ++index) {
+        UploadLevel(index, level);
+        if (level.width == 1 && level.height == 1) break;
+        level = HalfSize(level);
+    }
 }
 
 // The anisotropy textures get: kAnisotropy, or less where the driver caps it; 1 without the extension.
@@ -582,9 +603,7 @@ unsigned GlRenderBackend::TextureOnGpu(const std::shared_ptr<Texture>& texture) 
     return textures_.Sync(texture, [anisotropy = maxAnisotropy_](unsigned& id, const Texture& cpu, bool create) {
         if (create) glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, cpu.width, cpu.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, cpu.texels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadWithMipLevels(cpu);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
