@@ -5,7 +5,7 @@
 
 #include "support/EditedScene.h"
 #include "support/RunExecutable.h"
-#include "support/ScratchDirectory.h"
+#include "support/TownDataDirectory.h"
 
 namespace washtown::testing {
 namespace {
@@ -50,12 +50,9 @@ TEST(DriveBot, GetsClearOfWhatHoldsItAgainAndAgain) {
         spawn["position"] = {-16.2, 0.1, 9.2};
         spawn["rotation"] = {{"euler", {0, 285, 0}}};
     });
-    const ScratchDirectory data("washtown-drive-bot-pinned");
-    const std::string dataDir = " --data-dir '" + data.path().string() + "'";
-    ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + dataDir).exitCode, 0);
-    for (int id = 2; id <= 8; ++id) ASSERT_EQ(RunExecutable("prefs set Level_" + std::to_string(id) + " 1" + dataDir).exitCode, 0);
+    const TownDataDirectory data("washtown-drive-bot-pinned", {2, 3, 4, 5, 6, 7, 8});  // Maria's job is the one left
 
-    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --jobs 1 --frames 20000" + dataDir);
+    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --jobs 1 --frames 20000" + data.Flag());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("'Wash Maria's hatchback' complete: drove: car "), std::string::npos) << run.output;
 }

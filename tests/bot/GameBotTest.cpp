@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/EditedScene.h"
 #include "support/RunExecutable.h"
 #include "support/ScratchDirectory.h"
-#include "support/EditedScene.h"
 
 namespace washtown::testing {
 namespace {
