@@ -69,6 +69,8 @@ def controller():
     jump = touch_button_id(doc, controls, "Jump", "Jump", "JUMP", [0.88, 0.34], [0.98, 0.48])
     crouch = touch_button_id(doc, controls, "Crouch", "Crouch", "CROUCH", [0.77, 0.34], [0.87, 0.48])
     change = touch_button_id(doc, controls, "Change washer", "ChangeWeapon", "WASHER", [0.66, 0.34], [0.76, 0.48])
+    for washing_only in (crouch, change):  # shown with first person
+        doc.objects[washing_only - 1]["active"] = False
 
     toggle = add({"name": "Fire toggle", "parent": canvas, "active": False, "components": [
         rect((1, 1), (1, 1), (1, 1), (-40, -40), (190, 190)), image([0.05, 0.08, 0.12, 0.78])]})
