@@ -244,16 +244,24 @@ bool WashBot::GivenUp(const Washable& surface) const {
 
 // Surfaces whose task has started come first: their markers are showing.
 std::vector<Washable*> WashBot::UnfinishedByDistance() const {
-    std::vector<Washable*> open;
-    for (const auto& surface : surfaces_)
-        if (surface && surface->initialized && !surface->shouldBeCompleted && !GivenUp(*surface)) open.push_back(surface.get());
-    const glm::vec3 here = Feet();
-    const auto rank = [&](const Washable* s) {
-        const auto* sub = s->GetComponent<SubObjective>();
-        const bool started = !sub || sub->initiated;
-        return std::pair{!started, glm::distance(here, s->transform().position())};
+    // Ranked once each, not in every comparison: the rank looks up a component.
+    struct Ranked {
+        bool notStarted;
+        float distance;
+        Washable* surface;
     };
-    std::stable_sort(open.begin(), open.end(), [&](const Washable* a, const Washable* b) { return rank(a) < rank(b); });
+    std::vector<Ranked> ranked;
+    const glm::vec3 here = Feet();
+    for (const auto& surface : surfaces_) {
+        if (!surface || !surface->initialized || surface->shouldBeCompleted || GivenUp(*surface)) continue;
+        const auto* sub = surface->GetComponent<SubObjective>();
+        ranked.push_back({sub && !sub->initiated, glm::distance(here, surface->transform().position()), surface.get()});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return std::pair{a.notStarted, a.distance} < std::pair{b.notStarted, b.distance};
+    });
+    std::vector<Washable*> open;
+    for (const Ranked& r : ranked) open.push_back(r.surface);
     return open;
 }
 

@@ -7,7 +7,7 @@ class Washable;
 
 // The smallest unit of a mission's work: reaching a checkpoint, or cleaning
 // one surface (`washable`, on the same object).
-class SubObjective : public wt::Component {
+class SubObjective final : public wt::Component {
 public:
     struct Event {
         wt::GameEvent<> onSubObjectiveStart;

@@ -60,7 +60,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->destroyed())
-                if (auto* found = dynamic_cast<T*>(c.get())) return found;
+                if (T* found = As<T>(*c)) return found;
         return nullptr;
     }
     template <class T>
@@ -68,7 +68,7 @@ public:
         std::vector<T*> found;
         for (const auto& c : components_)
             if (!c->destroyed())
-                if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+                if (T* match = As<T>(*c)) found.push_back(match);
         return found;
     }
     // This object first, then its descendants depth first in sibling order.
@@ -109,6 +109,14 @@ public:
 
 private:
     friend class World;
+
+    // A component of a final class is of that class exactly when it carries
+    // its type: one pointer compared instead of a walk of the class hierarchy.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_final_v<T>) return &c.type() == &TypeOf<T>() ? static_cast<T*>(&c) : nullptr;
+        else return dynamic_cast<T*>(&c);
+    }
 
     void Attach(std::unique_ptr<Component> component, const TypeInfo& type);
     // Visits this object and its descendants until `visit` returns false.

@@ -19,7 +19,7 @@ class PaintBrush;
 // own and shows that instead; when the surface is given another texture
 // later, the next use starts again from that one. Needs a MeshFilter whose
 // mesh has UVs and a MeshRenderer (or a MaterialCloner) on the same object.
-class Paintable : public Component {
+class Paintable final : public Component {
 public:
     // Paints one stamp of `brush` at a world position and rotation; false
     // when disabled, not set up, or nothing was reached.

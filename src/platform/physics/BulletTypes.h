@@ -26,7 +26,9 @@ struct ColliderShape {
 // How a collider takes part in the simulation; picks its filter group.
 enum class BodyKind { Static, Sensor, Dynamic, Kinematic, Mover };
 
+class CharacterController;
 class Collider;
+class MeshCollider;
 
 // A body's own shape and those of the solid colliders below it, in one
 // shape; each child shape's user pointer is its collider.
@@ -47,6 +49,9 @@ struct ColliderBody {
     // A part of another collider's compound has no Bullet object of its own.
     Collider* compoundLead = nullptr;
     std::vector<Collider*> compoundParts;  // on the lead: its parts, while the compound is built
+    // The collider as its own class, found once as it joins the world, so steps and rays need no cast.
+    CharacterController* mover = nullptr;
+    const MeshCollider* mesh = nullptr;
 
     btRigidBody* rigid() const { return kind == BodyKind::Static || kind == BodyKind::Sensor ? nullptr : static_cast<btRigidBody*>(object.get()); }
 };

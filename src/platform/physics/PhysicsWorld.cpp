@@ -55,6 +55,9 @@ int MaskOf(BodyKind kind) {
     return 0;
 }
 
+// Pairs hold colliders' own ids, so what an id still names is that collider.
+Collider* ColliderWith(ObjectId id) { return static_cast<Collider*>(Object::Find(id)); }
+
 Collider* ColliderOf(const btCollisionObject* object) {
     return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
 }
@@ -69,12 +72,11 @@ Collider* PartStruck(const btCollisionObject* object, int child) {
     return static_cast<Collider*>(compound->getChildShape(child)->getUserPointer());
 }
 
-bool CanBePart(const Collider& collider) {
-    return !collider.isTrigger() && !dynamic_cast<const CharacterController*>(&collider) &&
-           !dynamic_cast<const MeshCollider*>(&collider);
-}
-
 }  // namespace
+
+bool PhysicsWorld::CanBePart(const Collider& collider) {
+    return !collider.isTrigger() && !collider.body_->mover && !collider.body_->mesh;
+}
 
 // The solid collider of the nearest body above a collider that has none on
 // its own object: the compound the collider belongs to, or null.
@@ -141,15 +143,11 @@ bool CastRay(btCollisionWorld& world, NearestRay& ray, float length, RaycastHit&
     hit.point = ToGlm(ray.m_hitPointWorld);
     hit.normal = ToGlm(ray.m_hitNormalWorld.normalized());
     hit.distance = ray.m_closestHitFraction * length;
-    if (auto* mesh = dynamic_cast<MeshCollider*>(collider); mesh && ray.triangleIndex >= 0) {
-        hit.triangleIndex = ray.triangleIndex;
-        hit.textureCoord = mesh->TextureCoordAt(ray.triangleIndex, hit.point);
-    }
     return true;
 }
 
-BodyKind KindOf(const Collider& collider, const btCollisionShape& shape) {
-    if (dynamic_cast<const CharacterController*>(&collider)) return BodyKind::Mover;
+BodyKind KindOf(const Collider& collider, const ColliderBody& own, const btCollisionShape& shape) {
+    if (own.mover) return BodyKind::Mover;
     const Rigidbody* body = collider.attachedRigidbody();
     if (!body) return collider.isTrigger() ? BodyKind::Sensor : BodyKind::Static;
     if (!body->isKinematic() && shape.isConcave()) {
@@ -181,12 +179,19 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) { bullet_->world.setGrav
 // --- registration ---
 
 void PhysicsWorld::Register(Collider& collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) colliders_.push_back(&collider);
+    ColliderBody& body = *collider.body_;
+    body.mover = dynamic_cast<CharacterController*>(&collider);
+    body.mesh = dynamic_cast<const MeshCollider*>(&collider);
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
+        colliders_.push_back(&collider);
+        if (body.mover) movers_.push_back(body.mover);
+    }
     rebuildPending_ = true;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     std::erase(colliders_, &collider);
+    if (collider.body_->mover) std::erase(movers_, collider.body_->mover);
     RemoveFromBullet(*collider.body_);
     collider.dirty_ = true;
     // A compound is built again without it; its parts find their place anew.
@@ -208,7 +213,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     // A destroyed collider already reads as absent, so it is passed in rather than looked up.
     for (const TriggerEvent& exit : exits) {
         const ObjectId otherId = exit.pair.first == id ? exit.pair.second : exit.pair.first;
-        if (auto* other = dynamic_cast<Collider*>(Object::Find(otherId))) Deliver(exit, collider, *other);
+        if (Collider* other = ColliderWith(otherId)) Deliver(exit, collider, *other);
     }
 }
 
@@ -321,7 +326,7 @@ void PhysicsWorld::Rebuild(Collider& collider) {
         linear = ToGlm(old->getLinearVelocity());
         angular = ToGlm(old->getAngularVelocity());
     }
-    body.kind = KindOf(collider, *shape->shape);
+    body.kind = KindOf(collider, body, *shape->shape);
     const btTransform pose = ShapePose(collider, collider.shapeCenter(), body.kind);
     body.compoundParts.clear();
     if (const std::vector<Collider*> parts = PartsOf(collider); !parts.empty()) {
@@ -428,8 +433,8 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::FixedStep(float deltaTime) {
     Sync();
-    for (std::size_t i = 0; i < colliders_.size(); ++i)
-        if (auto* mover = dynamic_cast<CharacterController*>(colliders_[i])) mover->BeforeStep(*this, deltaTime);
+    // By index: a mover's step may disable colliders.
+    for (std::size_t i = 0; i < movers_.size(); ++i) movers_[i]->BeforeStep(*this, deltaTime);
     bullet_->world.stepSimulation(deltaTime, 0);
     WriteBack();
     UpdateTriggers();
@@ -486,8 +491,8 @@ void Notify(GameObject& object, Collider& other, void (Component::*call)(Collide
 }  // namespace
 
 void PhysicsWorld::Deliver(const TriggerEvent& event) {
-    auto* a = dynamic_cast<Collider*>(Object::Find(event.pair.first));
-    auto* b = dynamic_cast<Collider*>(Object::Find(event.pair.second));
+    Collider* a = ColliderWith(event.pair.first);
+    Collider* b = ColliderWith(event.pair.second);
     if (a && b) Deliver(event, *a, *b);
 }
 
@@ -518,14 +523,25 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     // Wheels and cameras (the queries that look past their own vehicle) need the precise convex cast:
     // the default one loses precision on large boxes, a town's ground slab, and the wheels would jitter.
     if (ignoreRoot) ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    return CastRay(bullet_->world, ray, length, hit);
+    if (!CastRay(bullet_->world, ray, length, hit)) return false;
+    NameTriangle(hit, ray.triangleIndex);
+    return true;
 }
 
 bool PhysicsWorld::CastSolidRay(const glm::vec3& from, const glm::vec3& to, const Collider& ignore, RaycastHit& hit) {
     NearestRay ray(ToBullet(from), ToBullet(to));
     ray.hitTriggers = false;
     ray.ignore = ignore.body_->object.get();
-    return CastRay(bullet_->world, ray, glm::length(to - from), hit);
+    if (!CastRay(bullet_->world, ray, glm::length(to - from), hit)) return false;
+    NameTriangle(hit, ray.triangleIndex);
+    return true;
+}
+
+void PhysicsWorld::NameTriangle(RaycastHit& hit, int triangle) {
+    const MeshCollider* mesh = hit.collider->body_->mesh;
+    if (!mesh || triangle < 0) return;
+    hit.triangleIndex = triangle;
+    hit.textureCoord = mesh->TextureCoordAt(triangle, hit.point);
 }
 
 }  // namespace wt

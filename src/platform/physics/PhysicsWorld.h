@@ -11,6 +11,7 @@
 
 namespace wt {
 
+class CharacterController;
 class Collider;
 class GameObject;
 class Transform;
@@ -63,6 +64,7 @@ private:
     void Sync();
     void Rebuild(Collider& collider);
     void AssignCompounds();
+    static bool CanBePart(const Collider& collider);
     Collider* CompoundLeadFor(const Collider& collider) const;
     std::vector<Collider*> PartsOf(const Collider& lead) const;
     void PushIfMoved(Collider& collider);
@@ -75,11 +77,14 @@ private:
     void Deliver(const TriggerEvent& event, Collider& a, Collider& b);
     // Ignores triggers and `ignore`'s own body; used by the character mover's probes.
     bool CastSolidRay(const glm::vec3& from, const glm::vec3& to, const Collider& ignore, RaycastHit& hit);
+    // A triangle mesh's hit names its triangle and where on the mesh's texture it landed.
+    static void NameTriangle(RaycastHit& hit, int triangle);
     void Teleport(Collider& collider, const glm::vec3& offset);
 
     World& world_;
     std::unique_ptr<Bullet> bullet_;
     std::vector<Collider*> colliders_;       // registered while enabled, in registration order
+    std::vector<CharacterController*> movers_;  // the character controllers among them, in the same order
     std::vector<ColliderPair> touching_;     // trigger pairs in contact after the last step, sorted
     std::uint64_t syncedFrame_ = ~std::uint64_t{0};
     bool rebuildPending_ = true;

@@ -12,7 +12,7 @@ class Collider;
 // Makes the collider on its object a simulated body. A dynamic body moves
 // under gravity and contacts and writes its pose back to the transform; a
 // kinematic one follows the transform and pushes dynamic bodies aside.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     static void Reflect(TypeBuilder<Rigidbody>& t);
 

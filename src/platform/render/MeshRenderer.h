@@ -9,7 +9,7 @@
 namespace wt {
 
 // The mesh an object shows.
-class MeshFilter : public Component {
+class MeshFilter final : public Component {
 public:
     static void Reflect(TypeBuilder<MeshFilter>& t);
 

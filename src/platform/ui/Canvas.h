@@ -12,7 +12,7 @@ namespace wt {
 // `matchWidthOrHeight` 0 follows the width, 1 the height, between blends the
 // two in log space. With `respectSafeArea` the layout stays inside the
 // screen's safe area (notches, rounded corners).
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static void Reflect(TypeBuilder<Canvas>& t);
 

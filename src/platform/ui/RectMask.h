@@ -6,7 +6,7 @@ namespace wt {
 
 // Clips everything below its object to the object's rectangle (on screen,
 // axis-aligned) and keeps pointer hits outside it from reaching them.
-class RectMask : public Component {
+class RectMask final : public Component {
 public:
     static void Reflect(TypeBuilder<RectMask>&) {}
 };

@@ -11,7 +11,7 @@ namespace wt {
 // origin top left with y down; anchors and pivot are fractions of the
 // parent's rectangle and of the element itself. The scene object's local
 // scale (x, y) and rotation about z apply around the pivot.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     static void Reflect(TypeBuilder<RectTransform>& t);
 
