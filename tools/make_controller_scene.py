@@ -56,11 +56,21 @@ def controller():
         rect((0.5, 0.5), (0.5, 0.5), size=(12, 12)), image([1, 1, 1, 0.85], raycast=False)]})
     controls = add({"name": "Touch controls", "parent": canvas})
     look = add({"name": "Look pad", "parent": controls, "components": [{"type": "TouchLookPad"}]})
-    joystick = add({"name": "Joystick", "parent": controls, "components": [{"type": "TouchJoystick"}]})
-    fire = touch_button_id(doc, controls, "Fire", "Fire1", "FIRE", [0.55, 0.06], [0.64, 0.2])
+    joystick = add({"name": "Joystick", "parent": controls, "components": [rect((0, 0), (1, 1)), {"type": "TouchJoystick"}]})
+    # The floating stick drawn where the thumb is, and waiting at the bottom left as a hint.
+    stick_parts = {}
+    for part, size, alpha in (("Base", 230, 0.22), ("Knob", 110, 0.5)):
+        stick_parts[part] = add({"name": part, "parent": joystick, "components": [
+            rect((0, 0), (0, 0), size=(size, size)),
+            {"type": "Image", "fields": {"color": [1, 1, 1, alpha], "sprite": "textures/ui/Round.png", "raycastTarget": False}}]})
+    doc.objects[joystick - 1]["components"].append({"type": "TouchJoystickView", "fields": {
+        "base": {"ref": stick_parts["Base"]}, "knob": {"ref": stick_parts["Knob"]}}})
+    # No FIRE button: the washer sprays by the SPRAY toggle, and a Fire1 button would do nothing.
     jump = touch_button_id(doc, controls, "Jump", "Jump", "JUMP", [0.88, 0.34], [0.98, 0.48])
     crouch = touch_button_id(doc, controls, "Crouch", "Crouch", "CROUCH", [0.77, 0.34], [0.87, 0.48])
     change = touch_button_id(doc, controls, "Change washer", "ChangeWeapon", "WASHER", [0.66, 0.34], [0.76, 0.48])
+    for washing_only in (crouch, change):  # shown with first person
+        doc.objects[washing_only - 1]["active"] = False
 
     toggle = add({"name": "Fire toggle", "parent": canvas, "active": False, "components": [
         rect((1, 1), (1, 1), (1, 1), (-40, -40), (190, 190)), image([0.05, 0.08, 0.12, 0.78])]})
@@ -131,7 +141,7 @@ def controller():
                    "button_ExitVehicle": {"ref": leave}, "button_EnterVehicle": {"ref": enter},
                    "button_SwitchToFPS": {"ref": to_fps}, "button_SwitchToTPS": {"ref": to_tps},
                    "button_Pause": {"ref": pause}, "cf2_LooktrackPad": {"ref": look}, "cf2_Joystick": {"ref": joystick},
-                   "cf2_Button_Fire": {"ref": fire}, "cf2_Button_Jump": {"ref": jump},
+                   "cf2_Button_Jump": {"ref": jump},
                    "cf2_Button_Crouch": {"ref": crouch}, "cf2_Button_ChangeWeapon": {"ref": change},
                    "button_FlipShower": {"ref": flip}, "minimap": {"ref": minimap}, "taskBar": {"ref": task_bar},
                    "dialogues": {"pausePanel": {"ref": screens["PauseUI"]}, "failPanel": {"ref": screens["LevelFailedUI"]},

@@ -135,7 +135,7 @@ def body():
             {"type": "CharacterController", "fields": {"height": 1.8, "radius": 0.35, "center": [0, 0.9, 0]}},
             {"type": "Easy_FPS_Input"},
             {"type": "FirstPersonLook", "fields": {"head": {"ref": 2}}},
-            {"type": "FirstPersonMotor"},
+            {"type": "FirstPersonMotor", "fields": {"head": {"ref": 2}}},
             {"type": "AudioSource", "fields": {"clip": "audio/button_click.wav", "volume": 0.5}},
             {"type": "GunInventory", "fields": {"weaponsContainer": {"ref": 3}, "weaponChanging": {"ref": 1}}}]},
         {"id": 2, "name": "Head", "parent": 1, "tag": "MainCamera", "position": [0, 1.8, 0], "components": [

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from town_kit import SPRAY_ICON, mission, model_washable, primitive, triple, vehicle, write_town  # noqa: E402
+from town_kit import SPRAY_ICON, look, mission, model_washable, primitive, vehicle, write_town  # noqa: E402
 
 ROADS = [  # the first six carry centre lines
     (0, 0, 200, 14),      # Main Street
@@ -69,7 +69,8 @@ BLOCKS = [  # name, mesh, material, centre, size, yaw
     ("Town hall roof", "Box", "Roof", (30, 12.6, 80), (32, 1.2, 18), 0),
     ("Kiosk", "Box", "WallRose", (20, 1.4, 40), (3, 2.8, 3), 0),
     ("Loading dock", "Box", "Kerb", (-30, 0.6, 30.5), (24, 1.2, 3), 0),
-    ("Back of the shops", "Box", "WallGrey", (-30, 4, 25), (48, 8, 6), 0),
+    # Ends short of Centre Street's lay-by, whose first bays it would otherwise cover.
+    ("Back of the shops", "Box", "WallGrey", (-32.5, 4, 25), (43, 8, 6), 0),
 ]
 
 
@@ -119,20 +120,20 @@ PROPS = [("Bench", x, 9.2, 180) for x in (-31, 28, 68)] + [("Bench", x, -9.2, 0)
     ("ParkingSign", -18.5, -9, 0), ("ParkingSign", 66.5, 28, 270)]
 
 # Surfaces: each the material and its clean / mud / half-mud textures.
-RED_PAINT = triple("CarPaintRed", "car_paint_red", "#ff5a36")
-BLUE_PAINT = triple("CarPaintBlue", "car_paint_blue", "#3a7bff")
-GREEN_PAINT = triple("CarPaintGreen", "car_paint_green", "#3fd46b")
-WHITE_PAINT_CAKED = triple("CarPaintWhite", "car_paint_white", "#ff5a36", halfmud=True)
-BLUE_PAINT_CAKED = triple("CarPaintBlue", "car_paint_blue", "#3a7bff", halfmud=True)
-GLASS = triple("CarGlass", "glass", "#36b5ff")
-GLASS_CAKED = triple("CarGlass", "glass", "#36b5ff", halfmud=True)
-TYRE_CAKED = triple("Tyre", "tyre", "#ffd336", halfmud=True)
-BRICK = triple("Brick", "brick", "#b36bff", halfmud=True)
-SIGN = triple("Sign", "sign", "#ffd84a")
-MARBLE = triple("StatueMarble", "marble", "#e0e0ff")
-BRONZE_CAKED = triple("StatueBronze", "bronze", "#ffb347", halfmud=True)
-PAVING = triple("PatioPaving", "paving", "#b36bff", halfmud=True)
-CONCRETE = triple("Concrete", "concrete", "#9aa5b1")
+RED_PAINT = look("CarPaintRed", "#ff5a36")
+BLUE_PAINT = look("CarPaintBlue", "#3a7bff")
+GREEN_PAINT = look("CarPaintGreen", "#3fd46b")
+WHITE_PAINT_CAKED = look("CarPaintWhite", "#ff5a36", halfmud=True)
+BLUE_PAINT_CAKED = look("CarPaintBlue", "#3a7bff", halfmud=True)
+GLASS = look("CarGlass", "#36b5ff")
+GLASS_CAKED = look("CarGlass", "#36b5ff", halfmud=True)
+TYRE_CAKED = look("Tyre", "#ffd336", halfmud=True)
+BRICK = look("Brick", "#b36bff", halfmud=True)
+SIGN = look("Sign", "#ffd84a")
+MARBLE = look("StatueMarble", "#e0e0ff")
+BRONZE_CAKED = look("StatueBronze", "#ffb347", halfmud=True)
+PAVING = look("PatioPaving", "#b36bff", halfmud=True)
+CONCRETE = look("Concrete", "#9aa5b1")
 
 MISSIONS = [
     mission(1, 1, 120, "Wash Maria's hatchback", "models/PersonElder.glb", [(-36, 108.8), (-24, 108.8)],
@@ -141,7 +142,7 @@ MISSIONS = [
              ("Customer", "Do the wheels too, please. They are black with mud.")],
             checkpoint=(-30, 100), spot=((-27.4, 0.05, 114.2), 215),
             washables=[vehicle("models/Hatchback.glb", (-30, 0.05, 111), 90, paint=RED_PAINT)]),
-    mission(2, 2, 180, "Clean the Corner Café front", "models/PersonWorker.glb", [(-18, 8.6), (-8, 8.6)],
+    mission(2, 2, 180, "Clean the Corner Café front", "models/PersonWorker.glb", [(-21, 8.6), (-18.5, 8.6)],
             [("Customer", "Morning! A bus sprayed the whole front of my café."),
              ("Player", "Wall, window and sign?"),
              ("Customer", "All three. Nobody buys a croissant behind a brown window."),
@@ -154,6 +155,13 @@ MISSIONS = [
             scenery=[("Café", "Box", "WallCream", (-13, 3, 13.8), (8.4, 6, 6), 0),
                      ("Café roof", "Box", "Roof", (-13, 6.2, 13.8), (8.8, 0.4, 6.4), 0),
                      ("Café door", "Box", "Window", (-10, 1.1, 10.45), (1.2, 2.2, 0.05), 0)]),
+    mission(3, 2, 160, "Wash Priya's sedan in the lay-by", "models/PersonYouth.glb", [(-12.5, 30), (-12.5, 36)],
+            [("Customer", "Hi! I parked under the café's pigeons. Big mistake."),
+             ("Player", "That's a lot of pigeon."),
+             ("Customer", "I've a job interview at noon. Can it look new?"),
+             ("Player", "It will look newer than new.")],
+            checkpoint=(0, 31), spot=((-10.4, 0.05, 27), 36),
+            washables=[vehicle("models/Sedan.glb", (-7.5, 0.05, 31), 0, paint=BLUE_PAINT)]),
     mission(4, 3, 260, "Scrub the courier's van", "models/PersonCasual.glb", [(84, 45), (96, 45)],
             [("Customer", "Dev, Rapid Parcels. The van's been down every farm track in the county."),
              ("Player", "I can see that. And smell it."),
@@ -196,13 +204,6 @@ MISSIONS = [
             # The truck's bonnet sits inside the cab, under the windscreen: nobody can spray it.
             washables=[vehicle("models/Truck.glb", (-30, 0.05, 40), 90, paint=BLUE_PAINT_CAKED, glass=GLASS_CAKED,
                                tyre=TYRE_CAKED, skip=("Bonnet",))]),
-    mission(3, 2, 160, "Wash Priya's sedan in the lay-by", "models/PersonYouth.glb", [(-10.6, 24), (-10.6, 34)],
-            [("Customer", "Hi! I parked under the café's pigeons. Big mistake."),
-             ("Player", "That's a lot of pigeon."),
-             ("Customer", "I've a job interview at noon. Can it look new?"),
-             ("Player", "It will look newer than new.")],
-            checkpoint=(0, 31), spot=((-10.4, 0.05, 27), 36),
-            washables=[vehicle("models/Sedan.glb", (-7.5, 0.05, 31), 0, paint=BLUE_PAINT)]),
 ]
 
 TOWN = {

@@ -15,7 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_textures import write_png  # noqa: E402
-from town_kit import ASSETS, SPRAY_ICON, block, mesh, mission, model_washable, placed, primitive, triple, vehicle, write_town  # noqa: E402
+from town_kit import ASSETS, SPRAY_ICON, block, look, mesh, mission, model_washable, placed, primitive, vehicle, write_town  # noqa: E402
 
 WATER_LEVEL = -1.0
 QUAY_EDGE = 80  # z of the quay wall; the water lies north of it
@@ -102,19 +102,19 @@ TREES = [(-118, -10), (-120, 12), (116, -14), (118, 8), (-24, -40), (42, -40), (
 GULLS = [(10, 14, 110, 12, 20), (-60, 18, 100, 16, -14), (70, 22, 95, 10, 24), (-20, 12, 70, 8, -30)]  # x, y, z, radius, deg/s
 
 # --- the jobs ---
-BOAT_HULL = triple("BoatHull", "boat_hull", "#ff5a36", halfmud=True)
-BLUE = triple("CarPaintBlue", "car_paint_blue", "#ff5a36")
-MUDDY_BLUE = triple("CarPaintBlue", "car_paint_blue", "#ff5a36", halfmud=True)
-MUDDY_WHITE = triple("CarPaintWhite", "car_paint_white", "#ff5a36", halfmud=True)
-MUDDY_ORANGE = triple("CarPaintOrange", "car_paint_orange", "#ff5a36", halfmud=True)
-GLASS = triple("CarGlass", "glass", "#36b5ff")
-TYRE = triple("Tyre", "tyre", "#ffd336")
-MUDDY_TYRE = triple("Tyre", "tyre", "#ffd336", halfmud=True)
-SEA_WALL = triple("WallStone", "stone_wall", "#b36bff", halfmud=True)
-COPING = triple("Concrete", "concrete", "#b36bff")
-SIGN = triple("Sign", "sign", "#b36bff")
-FISH_BOX = triple("FencePaint", "fence_paint", "#36e0ff")
-QUAY_BOLLARD = triple("MetalYellow", "metal_yellow", "#ffd336", halfmud=True)
+BOAT_HULL = look("BoatHull", "#ff5a36", halfmud=True)
+BLUE = look("CarPaintBlue", "#ff5a36")
+MUDDY_BLUE = look("CarPaintBlue", "#ff5a36", halfmud=True)
+MUDDY_WHITE = look("CarPaintWhite", "#ff5a36", halfmud=True)
+MUDDY_ORANGE = look("CarPaintOrange", "#ff5a36", halfmud=True)
+GLASS = look("CarGlass", "#36b5ff")
+TYRE = look("Tyre", "#ffd336")
+MUDDY_TYRE = look("Tyre", "#ffd336", halfmud=True)
+SEA_WALL = look("WallStone", "#b36bff", halfmud=True)
+COPING = look("Concrete", "#b36bff")
+SIGN = look("Sign", "#b36bff")
+FISH_BOX = look("FencePaint", "#36e0ff")
+QUAY_BOLLARD = look("MetalYellow", "#ffd336", halfmud=True)
 WHEELS = ("Front left wheel", "Front right wheel", "Rear left wheel", "Rear right wheel")
 
 

@@ -16,7 +16,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from town_kit import ASSETS, SPRAY_ICON, mission, model_washable, triple, vehicle, write_town  # noqa: E402
+from town_kit import ASSETS, SPRAY_ICON, look, mission, model_washable, vehicle, write_town  # noqa: E402
 
 # --- the streets ---
 
@@ -221,21 +221,17 @@ def town_scenery():
 
 # --- the jobs, each laid out in the frame of its place ---
 
-def surface(material, texture, marker, halfmud=False):
-    return triple(material, texture, marker, halfmud)
-
-
-STONE_WALL = {"Wall": surface("WallStone", "stone_wall", "#b36bff", halfmud=True),
-              "Coping": surface("Concrete", "concrete", "#b36bff")}
-FENCE = {"Fence": surface("FencePaint", "fence_paint", "#b36bff", halfmud=True)}
-PATIO = {"Slabs": surface("PatioPaving", "paving", "#b36bff", halfmud=True), "Edge": surface("Concrete", "concrete", "#b36bff")}
-STATUE = {"Plinth": surface("StatueMarble", "marble", "#b36bff", halfmud=True),
-          "Figure": surface("StatueBronze", "bronze", "#ffd336", halfmud=True)}
-PLAYGROUND = {"Slide": surface("PlasticRed", "plastic_red", "#ff5a36", halfmud=True),
-              "Tower": surface("MetalYellow", "metal_yellow", "#ffd336"),
-              "Swing frame": surface("MetalBlue", "metal_blue", "#36b5ff"),
-              "Swing seats": surface("Rubber", "rubber", "#b36bff"),
-              "See-saw": surface("PlasticGreen", "plastic_green", "#2ecc71")}
+STONE_WALL = {"Wall": look("WallStone", "#b36bff", halfmud=True),
+              "Coping": look("Concrete", "#b36bff")}
+FENCE = {"Fence": look("FencePaint", "#b36bff", halfmud=True)}
+PATIO = {"Slabs": look("PatioPaving", "#b36bff", halfmud=True), "Edge": look("Concrete", "#b36bff")}
+STATUE = {"Plinth": look("StatueMarble", "#b36bff", halfmud=True),
+          "Figure": look("StatueBronze", "#ffd336", halfmud=True)}
+PLAYGROUND = {"Slide": look("PlasticRed", "#ff5a36", halfmud=True),
+              "Tower": look("MetalYellow", "#ffd336"),
+              "Swing frame": look("MetalBlue", "#36b5ff"),
+              "Swing seats": look("Rubber", "#b36bff"),
+              "See-saw": look("PlasticGreen", "#2ecc71")}
 SMALL_EDGE = HOUSE_SIZE["HouseSmall"][1] / 2 + SETBACK - 1.5  # a small house's front boundary
 BRICK_EDGE = HOUSE_SIZE["HouseBrick"][1] / 2 + SETBACK - 1.5
 
@@ -272,7 +268,7 @@ MISSIONS = [
          ("Player", "It will shine before kick-off."),
          ("Customer", "You're a lifesaver. The wheels too, please!")],
         checkpoint=(29, 0), spot=((6.6, 10.0), 215),
-        things=[("vehicle", "SUV", (5.1, 0.05, 6.2), 0, surface("CarPaintGreen", "car_paint_green", "#ff5a36"))],
+        things=[("vehicle", "SUV", (5.1, 0.05, 6.2), 0, look("CarPaintGreen", "#ff5a36"))],
         icon="textures/ui/menu/Car.png"),
     job(3, 3, 220, "Get Sam's pickup ready to sell", "PersonTeen", (70, 104, 270), [(2.5, 4.5), (2.5, 9)],
         [("Customer", "Grandad says I keep what his old pickup sells for. I'm saving for a drum kit."),
@@ -280,7 +276,7 @@ MISSIONS = [
          ("Customer", "That's what I told him! I tried with a bucket. It didn't go well."),
          ("Player", "Leave it to the pressure washer.")],
         checkpoint=(50, 98), spot=((6.6, 10.0), 215), skip=0.75,
-        things=[("vehicle", "Pickup", (5.1, 0.05, 6.2), 0, surface("CarPaintOrange", "car_paint_orange", "#ff5a36",
+        things=[("vehicle", "Pickup", (5.1, 0.05, 6.2), 0, look("CarPaintOrange", "#ff5a36",
                                                                   halfmud=True))],
         icon="textures/ui/menu/Car.png"),
     job(4, 4, 150, "Wash the Bells' patio", "PersonCasual", (96, 84, 180), [(-3.5, -5), (3.5, -5)],
@@ -298,14 +294,15 @@ MISSIONS = [
         checkpoint=(94, 60), spot=((-2.4, BRICK_EDGE + 2.6), 180),
         things=[("model", "Fence", (x, 0, BRICK_EDGE), 0, FENCE) for x in (-5.7, -2.5)] +
                [("model", "Fence", (2.45, 0, BRICK_EDGE), 0, FENCE)]),
-    job(6, 5, 260, "Clean the founder's statue", "PersonElder", (-64, 76, 90), [(-2.5, 2.5), (2.5, 2.5)],
+    # The customers of the green stroll behind the washer, clear of the spray.
+    job(6, 5, 260, "Clean the founder's statue", "PersonElder", (-64, 76, 90), [(-2.5, 6), (2.5, 6)],
         [("Customer", "Agnes Thornbury planted this green in 1921. Her statue deserves better than pigeons."),
          ("Player", "Bronze and marble. I'll take it slowly."),
          ("Customer", "The heritage society is paying, so do the plinth too."),
          ("Player", "She'll shine for the next hundred years.")],
         checkpoint=(-79.4, 68), spot=((0.8, 3.4), 190), skip=0.7,
         things=[("model", "Statue", (0, 0, 0), 0, STATUE)]),
-    job(7, 5, 300, "Wash the playground", "PersonWorker", (-67, 50, 90), [(-4, 5), (4, 5)],
+    job(7, 5, 300, "Wash the playground", "PersonWorker", (-67, 50, 90), [(-3, 9), (4, 9)],
         [("Customer", "Break time tomorrow and the slide is brown. The kids have drawn faces in the grime."),
          ("Player", "Art lovers. I'll clean the canvas."),
          ("Customer", "Everything they touch, please. I'm the one who hears from the parents."),

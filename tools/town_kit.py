@@ -30,7 +30,7 @@ Town table (a dict; keys marked * are required):
 
 A mission is `mission(...)` (see its arguments); its washables are
 `vehicle(...)`, `model_washable(...)` or `primitive(...)` entries, each surface
-a `surface(...)`: the material, the clean/mud(/halfmud) textures and the marker colour.
+a `look(...)`: one of the shared washable materials in its look, with the town's marker colour.
 """
 import json
 import struct
@@ -39,6 +39,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_drive_sandbox import ASSETS, FONT, Document, mesh, road_network, write  # noqa: E402,F401
+from make_front_door import AD_UNITS  # noqa: E402
+from make_textures import MATERIALS as LOOK_MATERIALS  # noqa: E402
 
 CAR_ICON = "textures/ui/menu/Car.png"
 SPRAY_ICON = "textures/ui/menu/Spray.png"
@@ -53,8 +55,15 @@ def surface(material, clean, mud, halfmud=None, marker="#ff5a36"):
     return {"material": material, "clean": clean, "mud": mud, "halfmud": halfmud, "marker": marker}
 
 
-def triple(material, texture, marker, halfmud=False):
-    """A surface whose textures follow the NAME.png / NAME_mud.png / NAME_halfmud.png naming."""
+# The texture look of every washable material: textures/LOOK.png, LOOK_mud.png and LOOK_halfmud.png.
+LOOKS = {**{material: entry[0] for material, entry in LOOK_MATERIALS.items()},
+         "CarPaintRed": "car_paint_red", "CarGlass": "glass", "Tyre": "tyre", "Brick": "brick", "Sign": "sign"}
+
+
+def look(material, marker, halfmud=False):
+    """A surface of a washable material in its own look; `marker` is the town's colour for its off-screen
+    marker, `halfmud` adds the second dirt stage."""
+    texture = LOOKS[material]
     return surface(f"materials/{material}.json", f"textures/{texture}.png", f"textures/{texture}_mud.png",
                    f"textures/{texture}_halfmud.png" if halfmud else None, marker)
 
@@ -62,9 +71,9 @@ def triple(material, texture, marker, halfmud=False):
 def vehicle(model, at, yaw=0, paint=None, glass=None, tyre=None, halfmud=False, skip=()):
     """A catalog car, van or truck: its body panels, windows and wheels each a washable part,
     but those in `skip` (a part nobody can spray, such as the truck's bonnet inside its cab)."""
-    paint = paint or triple("CarPaintRed", "car_paint_red", "#ff5a36", halfmud)
-    glass = glass or triple("CarGlass", "glass", "#36b5ff", halfmud)
-    tyre = tyre or triple("Tyre", "tyre", "#ffd336", halfmud)
+    paint = paint or look("CarPaintRed", "#ff5a36", halfmud)
+    glass = glass or look("CarGlass", "#36b5ff", halfmud)
+    tyre = tyre or look("Tyre", "#ffd336", halfmud)
     parts = {**{p: paint for p in BODY_PANELS}, "Windows": glass, **{w: tyre for w in WHEELS}}
     return model_washable(model, at, yaw, {node: surf for node, surf in parts.items() if node not in skip})
 
@@ -237,6 +246,7 @@ def write_town(scene_name, town):
         "environment": {"ref": environment}, "navigator": {"ref": navigator}, "cutSceneObj": {"ref": intro},
         **({"disableTutorial": True} if not tips else {}),
         **{key: {"ref": tip} for key, tip in tips.items()}}}]})
+    outside_services(doc)
     write(f"scenes/{scene_name}.json", doc.json())
 
 
@@ -258,6 +268,13 @@ def services(doc):
     doc.objects[sound - 1]["components"] = [
         {"type": "SoundManager", "fields": {"soundSource": {"ref": sounds}, "musicSource": {"ref": music}}}, {"type": "ButtonClickSound"}]
     doc.add({"name": "[IAP]", "components": [{"type": "MyIAPManager"}]})
+
+
+def outside_services(doc):
+    """The ad facade and store link the start-up scene makes: a town opened on its own starts these (the game
+    does, with the consent on file); reached through the menu they give way to the ones already running."""
+    doc.add({"name": "TessaroSDK", "components": [{"type": "TessaroSDK", "fields": {"commonIds": AD_UNITS}}]})
+    doc.add({"name": "IAPManager", "components": [{"type": "IAPManager"}]})
 
 
 def place(doc, environment, town):
@@ -330,7 +347,7 @@ def opening_walk(doc, opening):
     doc.objects[who - 1]["position"] = [points[0][0], 0.1, points[0][1]]
     guide = doc.add({"name": "Driving guide", "parent": root, "active": False, "components": [{"type": "Canvas"}]})
     doc.add({"name": "Guide", "parent": guide, "components": [
-        rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 270), (1300, 70)),
+        rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 200), (1300, 70)),
         {"type": "Text", "fields": {"text": opening["guide"], "fontSize": 44, "alignment": "MiddleCenter",
                                     "color": "#ffffff", "outlineWidth": 3, "outlineColor": "#000000", "font": FONT}}]})
     return root, who
@@ -349,7 +366,7 @@ def tutorial_tips(doc):
     for key, words, with_button in TIPS:
         tip = doc.add({"name": key.split("_", 1)[1] + " tip", "parent": canvas, "active": False, "components": [
             rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -150), (1100, 130)), image([0.05, 0.08, 0.12, 0.82])]})
-        label(doc, tip, words, 42, anchor=((0.02, 0), (0.8, 1)))
+        label(doc, tip, words, 42, anchor=((0.02, 0), (0.73, 1)))  # clear of the OK button
         if with_button:
             button(doc, tip, "OK", "OK", (1, 0.5), (-110, 0), (160, 90), active=True)
         tips[key] = tip

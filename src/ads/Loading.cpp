@@ -1,7 +1,6 @@
 #include "ads/Loading.h"
 
-#include "ads/TessaroSDK.h"
-#include "analytics/FirebaseManager.h"
+#include "ads/OutsideServices.h"
 #include "data/GameSettings.h"
 #include "data/PlayerPrefKeys.h"
 #include "platform/engine/Application.h"
@@ -10,7 +9,6 @@
 #include "platform/packages/tween/TweenAnimation.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/services/MediationNetwork.h"
-#include "purchases/IAPManager.h"
 
 namespace washtown {
 
@@ -78,11 +76,7 @@ void Loading::OnUserClickPrivacyPolicy() {
     wt::Application::OpenURL(url);
 }
 
-void Loading::Initialize() {
-    TessaroSDK::Instance()->ServerInitialized();
-    IAPManager::Instance()->InitializePurchasing();
-    FirebaseManager::Instance()->InstantiateFirebase();
-}
+void Loading::Initialize() { StartOutsideServices(); }
 
 void Loading::StartGame() { Invoke("LoadScene", loadingDelay); }
 

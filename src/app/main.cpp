@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/OutsideServices.h"
 #include "analytics/FirebaseManager.h"
 #include "app/AutomationScript.h"
 #include "app/Options.h"
@@ -13,6 +14,7 @@
 #include "bot/MissionBot.h"
 #include "bot/GameBot.h"
 #include "bot/WashBot.h"
+#include "gameplay/GamePlayManager.h"
 #include "missions/TaskHandler.h"
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/DeviceClock.h"
@@ -43,8 +45,11 @@ bool OpenScene(wt::World& world, const std::string& name) {
     washtown::TaskHandler::KeepWalking();  // every scene keeps the one task walker
     wt::SceneManager& scenes = wt::SceneManager::Of(world);
     const bool opened = name.empty() ? scenes.LoadScene(0) : scenes.LoadScene(name);
-    // The start-up scene starts the services itself; a scene opened on its own has nobody to start analytics.
-    if (opened && world.activeScene().buildIndex != 0) washtown::FirebaseManager::Instance()->InstantiateFirebase();
+    // The start-up scene starts the services itself once consent is answered. A town opened on its own
+    // starts them as that would have, so its ads and store work; another scene has nobody to start analytics.
+    if (!opened || world.activeScene().buildIndex == 0) return opened;
+    if (washtown::GamePlayManager::instance) washtown::StartOutsideServices();
+    else washtown::FirebaseManager::Instance()->InstantiateFirebase();
     return opened;
 }
 
@@ -86,15 +91,21 @@ struct Autoplay {
         return bot;
     }
     bool attached() const { return game || job || drive || wash; }
-    bool finished() const {
-        if (game) return game->Finished();
+    // Nothing more will happen: done, or stopped short.
+    bool over() const {
+        if (game) return game->Over();
         if (job) return job->Finished();
         return drive ? drive->Finished() : wash && (wash->MissionCompleted() || wash->GaveUp());
     }
+    bool succeeded() const {
+        if (game) return game->Finished();
+        if (job) return job->Succeeded();
+        return drive ? drive->Finished() : wash && wash->MissionCompleted();
+    }
 
-    // One line for scripts and CI; exit 0 only when the job was finished.
+    // One line for scripts and CI; exit 0 only when every job was finished.
     int Report(wt::World& world, int frames) const {
-        const bool done = finished();
+        const bool done = succeeded();
         if (game) {
             for (const std::string& line : game->JobLines()) std::printf("autoplay: %s\n", line.c_str());
             std::printf("autoplay: %s %d frames: %s\n", done ? "whole game played in" : "whole game NOT played in", frames,
@@ -168,7 +179,7 @@ int RunGame(const washtown::Options& options) {
         world.Step(clock.Next());
         if (script) script->AfterFrame();
         ++ran;
-        if (botRunsToEnd && bot.finished()) break;
+        if (botRunsToEnd && bot.over()) break;
     }
     if (script) return washtown::FinishAutomation(world, *script, ran);
     if (botRunsToEnd) return bot.Report(world, ran);

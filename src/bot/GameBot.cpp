@@ -76,7 +76,8 @@ std::string GameBot::Summary() const {
     if (step_ <= Step::Cars) return summary + ", no washer and car chosen";
     summary += ", played with " + washers_.chosen() + " and " + cars_.chosen();
     if (step_ == Step::Town) return summary + ", the town not reached";
-    if (step_ == Step::Jobs && missionBot_) return summary + ", jobs: " + missionBot_->Summary();
+    if (step_ == Step::Jobs && missionBot_)
+        return summary + ", jobs: " + missionBot_->Summary() + (stopped_ ? ", stopped there" : "");
     if (step_ <= Step::Home) return summary + ", not home";
     return summary + (Finished() ? ", home and quit" : ", home, not quit");
 }
@@ -208,8 +209,9 @@ void GameBot::FollowJobs() {
         jobLines_.push_back("job " + std::to_string(job + 1) + " of " + std::to_string(jobs_) + ": " +
                             reports[job].Line() + time);
     }
-    // A job left unfinished keeps the run from ending well.
+    // A job left unfinished ends the run here: the level has no complete screen to leave by.
     if (over && JobsCompleted() == jobs_) step_ = Step::Home;
+    else if (over) stopped_ = true;
 }
 
 int GameBot::JobsCompleted() const { return missionBot_ ? missionBot_->JobsCompleted() : 0; }

@@ -15,7 +15,8 @@ class MissionBot;
 // the consent question with the confirm button, claims the daily reward,
 // picks theme 1, buys in the garage what the coins cover and plays with the
 // best washer and car owned, hands the town to the mission bot for its jobs
-// (which goes home after the last), then quits from the menu. It taps the
+// (which goes home after the last), then quits from the menu. A job left
+// unfinished, or a town with no job left, ends the run there. It taps the
 // game's own buttons and lives across scene loads.
 class GameBot : public wt::Component {
 public:
@@ -29,6 +30,8 @@ public:
     Step step() const { return step_; }
     // Exit tapped and the game quitting.
     bool Finished() const;
+    // Finished, or stopped at a job the mission bot did not complete: nothing more will happen.
+    bool Over() const { return Finished() || stopped_; }
     // One line a job played: "job 1 of 3: 'Wash Maria's hatchback' complete: ..., paid 240 coins (doubled), 91.2 s".
     const std::vector<std::string>& JobLines() const { return jobLines_; }
     // What the run did: jobs, coins, game and wall time, and each menu step.
@@ -61,6 +64,7 @@ private:
     GameBotShelf washers_;
     GameBotShelf cars_;
     bool consentAccepted_ = false;
+    bool stopped_ = false;  // the mission bot finished with a job not completed
     std::string dailyReward_ = "no daily reward due";
     int startCoins_ = -1;
     wt::Ref<MissionBot> missionBot_;

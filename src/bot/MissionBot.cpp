@@ -74,7 +74,8 @@ int MissionBot::JobsCompleted() const {
 }
 
 std::string MissionBot::Summary() const {
-    if (reports_.empty()) return "no job taken";
+    const std::string ranOut = noJobLeft_ ? "no open job left on the task bar" : "";
+    if (reports_.empty()) return ranOut.empty() ? "no job taken" : "no job taken: " + ranOut;
     std::vector<JobReport> reports = reports_;
     // A job still being washed reports how far the washing got.
     if (wash_ && !reports.back().completed) {
@@ -83,7 +84,7 @@ std::string MissionBot::Summary() const {
     }
     std::string text;
     for (const JobReport& report : reports) text += (text.empty() ? "" : "; ") + report.Line();
-    return text;
+    return ranOut.empty() ? text : text + "; then " + ranOut;
 }
 
 void MissionBot::Update() {
@@ -110,10 +111,15 @@ void MissionBot::Update() {
 }
 
 // The tutorial begins the first job by itself; otherwise the bot taps the task bar's first open card
-// once the bar is on screen.
+// once the bar is on screen. A bar with every job done has nothing to wait for.
 void MissionBot::TakeFirstJob(ControllerManager& controller) {
     if (!gameplay->activeMission) {
         if (TaskUI* card = FirstOpenCard(controller)) card->button_StartTask->Press();
+        else if (TaskBarEmpty(controller)) {
+            noJobLeft_ = true;
+            phase_ = Phase::Done;
+            return;
+        }
     }
     job_ = gameplay->activeMission;
     if (!job_) return;
@@ -130,6 +136,12 @@ TaskUI* MissionBot::FirstOpenCard(const ControllerManager& controller) {
     for (TaskUI* card : bar->OpenCardsInListOrder())
         if (card->button_StartTask && card->mission) return card;
     return nullptr;
+}
+
+// Built and on screen with no open card; a card whose button is not wired yet still counts as open.
+bool MissionBot::TaskBarEmpty(const ControllerManager& controller) {
+    const TaskBarUI* bar = controller.ui.taskBar.get();
+    return bar && bar->gameObject().activeInHierarchy() && !bar->tasks.empty() && bar->OpenCardsInListOrder().empty();
 }
 
 void MissionBot::Travel(ControllerManager& controller) {

@@ -25,8 +25,8 @@ class WashBot;
 // job completes, or stops there when the wash bot gives up. On the level
 // complete screen it doubles the reward through the rewarded ad, then presses
 // Next while jobs are left (the town loads again, the player where they
-// stood), and Home after the last one when asked. It lives across those scene
-// loads.
+// stood), and Home after the last one when asked. A task bar with no open job
+// ends the run there. It lives across those scene loads.
 class MissionBot : public wt::Component {
 public:
     static void Reflect(wt::TypeBuilder<MissionBot>& t);
@@ -53,12 +53,15 @@ public:
     static MissionBot* Attach(wt::World& world, int jobs = 1);
 
     Phase phase() const { return phase_; }
-    // Every job played, and Home pressed after the last when `homeAfterLastJob` is set; or a job given up.
+    // Every job played, and Home pressed after the last when `homeAfterLastJob` is set; or a job given up,
+    // or no job left to take.
     bool Finished() const { return phase_ == Phase::Done; }
+    // Finished with every job asked for completed.
+    bool Succeeded() const { return Finished() && JobsCompleted() == jobs; }
     // The jobs taken so far, the running one last.
     const std::vector<JobReport>& Reports() const { return reports_; }
     int JobsCompleted() const;
-    // The reports' lines joined by "; ", or "no job taken".
+    // The reports' lines joined by "; ", or "no job taken"; then why no more were taken, when the bar ran out.
     std::string Summary() const;
 
     wt::Ref<GamePlayManager> gameplay;
@@ -72,6 +75,7 @@ protected:
 private:
     void TakeFirstJob(ControllerManager& controller);
     static TaskUI* FirstOpenCard(const ControllerManager& controller);
+    static bool TaskBarEmpty(const ControllerManager& controller);
     void Travel(ControllerManager& controller);
     void StartWashing(ControllerManager& controller);
     void EndDrive();
@@ -95,6 +99,7 @@ private:
     float adWait_ = 0.0f;               // real seconds spent on the double reward
     bool watchPressed_ = false;
     bool closePressed_ = false;
+    bool noJobLeft_ = false;            // the task bar showed no open job
     wt::Ref<GamePlayManager> leaving_;  // the town Next left, until it has gone
 };
 

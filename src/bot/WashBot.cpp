@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
+#include <iterator>
 #include <limits>
 
 #include "gameplay/ControllerManager.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/input/InputMap.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "washing/FirstPersonLook.h"
@@ -51,10 +54,13 @@ constexpr int kSpotDirections = 16;
 constexpr float kSpotDistances[] = {1.0f, 0.6f, 1.6f, 2.4f};  // of the stand distance
 constexpr float kStepUp = 0.2f;          // metres of ground above the feet the body walks onto
 constexpr float kStepDown = 0.5f;        // and below: a quay's edge is not stepped off
+constexpr float kLookDownFrom = 40.0f;   // metres above the feet the ground of a place is looked for from
 constexpr float kAimedWithin = 0.15f;    // degrees
 constexpr float kOnAim = 0.5f;           // degrees
 constexpr float kFlattestAimedView = 0.1f;  // cosine of the flattest view aimed along when nothing steeper sees a patch
-constexpr float kDetourRadii[] = {3.0f, 5.0f, 7.0f};
+constexpr float kGridCell = 0.5f;        // metres between the places a way round is looked for at
+constexpr int kGridReach = 20;           // cells each way from the feet
+constexpr float kGapProbeStep = 0.3f;    // metres between the places a way is measured for width
 // What the body walks into includes the walk blockers round vehicles and boats, which rays of the spray pass.
 constexpr int kWalkLayers = wt::Physics::kAllLayers;
 
@@ -285,13 +291,9 @@ std::optional<glm::vec3> WashBot::SpotSeeing(const Washable& surface, const glm:
     const float eyeHeight = AimOrigin().y - feet.y;
     std::optional<glm::vec3> best;
     const auto consider = [&](const glm::vec3& around) {
-        const glm::vec3 above(around.x, feet.y + 4.0f, around.z);
-        wt::RaycastHit ground;
-        if (!wt::Physics::Raycast(above, {0.0f, -1.0f, 0.0f}, ground, 8.0f, kWalkLayers, wt::QueryTriggers::Ignore)) return;
-        const glm::vec3 spot = ground.point;
-        if (spot.y > feet.y + kStepUp || spot.y < feet.y - kStepDown) return;  // something stands there, or a drop
-        if (StalledFrom(point, spot) || !Sees(spot + glm::vec3(0.0f, eyeHeight, 0.0f), point, surface, flattest)) return;
-        if (!best || glm::distance(spot, feet) < glm::distance(*best, feet)) best = spot;
+        const std::optional<glm::vec3> spot = OpenGround(around, feet.y);
+        if (!spot || StalledFrom(point, *spot) || !Sees(*spot + glm::vec3(0.0f, eyeHeight, 0.0f), point, surface, flattest)) return;
+        if (!best || glm::distance(*spot, feet) < glm::distance(*best, feet)) best = *spot;
     };
     for (const float distanceScale : kSpotDistances)
         for (int i = 0; i < kSpotDirections; ++i) {
@@ -305,46 +307,118 @@ std::optional<glm::vec3> WashBot::SpotSeeing(const Washable& surface, const glm:
     return best;
 }
 
+// The ground at a place, when the body can stand there from feet at this
+// height. Looked for from high above: a ray that starts inside a building
+// passes out of it unseen, and its floor would read as open ground.
+std::optional<glm::vec3> WashBot::OpenGround(const glm::vec3& around, float feetHeight) const {
+    const glm::vec3 above(around.x, feetHeight + kLookDownFrom, around.z);
+    wt::RaycastHit ground;
+    if (!wt::Physics::Raycast(above, {0.0f, -1.0f, 0.0f}, ground, kLookDownFrom + 4.0f, kWalkLayers, wt::QueryTriggers::Ignore))
+        return std::nullopt;
+    if (ground.point.y > feetHeight + kStepUp || ground.point.y < feetHeight - kStepDown) return std::nullopt;  // something stands there, or a drop
+    return ground.point;
+}
+
+float WashBot::BodyRadius() const {
+    const auto* body = rig ? rig->GetComponent<wt::CharacterController>() : nullptr;
+    return body ? body->radius() : 0.0f;
+}
+
 namespace {
 
-// Nothing the rig would bump into between two places on the ground.
-bool PathClear(const glm::vec3& from, const glm::vec3& to) {
+float Room(const glm::vec3& from, const glm::vec3& direction, float enough) {
+    wt::RaycastHit hit;
+    return wt::Physics::Raycast(from, direction, hit, enough, kWalkLayers, wt::QueryTriggers::Ignore) ? hit.distance : enough;
+}
+
+// Nothing the rig would bump into between two places on the ground, and no
+// gap on the way narrower than its body (between a car and a wall behind it).
+bool PathClear(const glm::vec3& from, const glm::vec3& to, float bodyRadius) {
     glm::vec3 along = to - from;
     along.y = 0.0f;
     const float length = glm::length(along);
     if (length < 1e-3f) return true;
     along /= length;
-    // Along the middle only: the rig slides past what it merely brushes.
-    for (const float height : {0.3f, 1.0f}) {
-        const glm::vec3 offset(0.0f, height, 0.0f);
+    const float heights[] = {0.3f, 1.0f};
+    // Along the middle: the rig slides past what it merely brushes.
+    for (const float height : heights) {
         wt::RaycastHit hit;
-        if (wt::Physics::Raycast(from + offset, along, hit, length, kWalkLayers, wt::QueryTriggers::Ignore))
+        if (wt::Physics::Raycast(from + glm::vec3(0.0f, height, 0.0f), along, hit, length, kWalkLayers, wt::QueryTriggers::Ignore))
             return false;
     }
+    const glm::vec3 side(along.z, 0.0f, -along.x);
+    const float width = 2.0f * bodyRadius;
+    for (float at = 0.0f; width > 0.0f && at <= length; at += kGapProbeStep)
+        for (const float height : heights) {
+            const glm::vec3 probe = from + along * at + glm::vec3(0.0f, height, 0.0f);
+            if (Room(probe, side, width) + Room(probe, -side, width) < width) return false;
+        }
     return true;
 }
 
 }  // namespace
 
-// Straight there when nothing stands between; otherwise by the shortest
-// corner from which both legs are clear; straight again when there is none
-// (the watch on progress moves the bot on if that fails).
-std::optional<glm::vec3> WashBot::WayTo(const glm::vec3& spot) const {
+// Straight there when nothing stands between; otherwise to the farthest step
+// of a way round that it can walk straight to; straight again when there is
+// none (the watch on progress moves the bot on if that fails).
+std::optional<glm::vec3> WashBot::WayTo(const glm::vec3& spot) {
     const glm::vec3 feet = Feet();
-    if (PathClear(feet, spot)) return spot;
-    const glm::vec3 middle = (feet + spot) * 0.5f;
-    std::optional<glm::vec3> best;
-    float shortest = std::numeric_limits<float>::max();
-    for (const float radius : kDetourRadii)
-        for (int i = 0; i < kSpotDirections; ++i) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(i) / kSpotDirections;
-            const glm::vec3 corner(middle.x + std::sin(angle) * radius, feet.y, middle.z + std::cos(angle) * radius);
-            const float length = glm::distance(feet, corner) + glm::distance(corner, spot);
-            if (length >= shortest || !PathClear(feet, corner) || !PathClear(corner, spot)) continue;
-            shortest = length;
-            best = corner;
+    const float radius = BodyRadius();
+    if (PathClear(feet, spot, radius)) {
+        route_.clear();
+        return spot;
+    }
+    if (route_.empty() || glm::distance(routeTo_, spot) > kSamePlace) {
+        route_ = RouteTo(spot);
+        routeTo_ = spot;
+    }
+    for (auto step = route_.rbegin(); step != route_.rend(); ++step) {
+        if (!PathClear(feet, *step, radius)) continue;
+        // Standing at that step already: on to the next, which the route's own steps reach.
+        if (HorizontalDistance(feet, *step) <= kArrived && step != route_.rbegin()) return *std::prev(step);
+        return *step;
+    }
+    route_.clear();  // pushed off the way: a fresh one at the next plan
+    return spot;
+}
+
+// Breadth first over a grid of places round the feet, each joined to the last
+// by a clear step, until one walks straight to the spot: the way round a car
+// from its far side. Empty when there is none within the grid.
+std::vector<glm::vec3> WashBot::RouteTo(const glm::vec3& spot) const {
+    const glm::vec3 feet = Feet();
+    const float radius = BodyRadius();
+    constexpr int kSide = 2 * kGridReach + 1;
+    constexpr std::size_t kUnreached = std::numeric_limits<std::size_t>::max();
+    const auto cellAt = [](int column, int row) { return static_cast<std::size_t>(row * kSide + column); };
+    std::vector<std::size_t> cameFrom(cellAt(0, kSide), kUnreached);
+    std::vector<glm::vec3> places(cameFrom.size());
+    const std::size_t start = cellAt(kGridReach, kGridReach);
+    cameFrom[start] = start;
+    places[start] = feet;
+    std::deque<std::size_t> open{start};
+    while (!open.empty()) {
+        const std::size_t cell = open.front();
+        open.pop_front();
+        if (cell != start && PathClear(places[cell], spot, radius)) {
+            std::vector<glm::vec3> route;
+            for (std::size_t at = cell; at != start; at = cameFrom[at]) route.push_back(places[at]);
+            std::reverse(route.begin(), route.end());
+            return route;
         }
-    return best ? best : spot;
+        const int column = static_cast<int>(cell) % kSide, row = static_cast<int>(cell) / kSide;
+        for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int c = column + dc, r = row + dr;
+            if (c < 0 || r < 0 || c >= kSide || r >= kSide || cameFrom[cellAt(c, r)] != kUnreached) continue;
+            const glm::vec3 around = feet + glm::vec3(static_cast<float>(c - kGridReach), 0.0f, static_cast<float>(r - kGridReach)) * kGridCell;
+            const std::optional<glm::vec3> ground = OpenGround(around, feet.y);
+            if (!ground || !PathClear(places[cell], *ground, radius)) continue;
+            cameFrom[cellAt(c, r)] = cell;
+            places[cellAt(c, r)] = *ground;
+            open.push_back(cellAt(c, r));
+        }
+    }
+    return {};
 }
 
 bool WashBot::Sees(const glm::vec3& from, const glm::vec3& point, const Washable& surface, float flattest) const {

@@ -19,7 +19,8 @@ class Washable;
 
 // Plays a washing job like a person at the controls: it picks the nearest
 // unfinished surface, turns the first-person rig toward that surface's
-// dirtiest part through the look axes, walks to a spot that sees it when the
+// dirtiest part through the look axes, walks to a spot that sees it (round
+// whatever stands between, never into a gap narrower than its body) when the
 // crosshair cannot reach it from where it stands, and keeps the spray on until
 // the mission completes. A part the spray does not clean from one place is
 // tried from others; a surface with nothing left it can clean is given up
@@ -71,7 +72,10 @@ private:
     // The ray from the eye meets the surface at the point, at a view no flatter than `flattest` (a cosine).
     bool Sees(const glm::vec3& from, const glm::vec3& point, const Washable& surface,
               float flattest = ReachMask::kFlattestPaintedView) const;
-    std::optional<glm::vec3> WayTo(const glm::vec3& spot) const;
+    std::optional<glm::vec3> WayTo(const glm::vec3& spot);
+    std::vector<glm::vec3> RouteTo(const glm::vec3& spot) const;
+    std::optional<glm::vec3> OpenGround(const glm::vec3& around, float feetHeight) const;
+    float BodyRadius() const;
     glm::vec3 AimOrigin() const;
     glm::vec3 Feet() const;
     // Right-stick input toward the aim: it turns like a hand on a controller.
@@ -118,6 +122,8 @@ private:
     float missedFor_ = 0.0f;  // seconds on the aim with the crosshair on something else
     std::optional<Plan> plan_;
     float sinceReplan_ = 0.0f;
+    std::vector<glm::vec3> route_;  // steps round whatever stands between the feet and where it walks to
+    glm::vec3 routeTo_{0.0f};       // and that place
 };
 
 }  // namespace washtown

@@ -379,15 +379,21 @@ void ControllerManager::SwitchModeTo(Enums::PlayerMode newMode) {
 }
 
 void ControllerManager::SwitchToFPS() {
-    SetShown(ui.button_FlipShower, true);
-    SetShown(ui.toggle_Fire, true);
+    ShowWashingControls(true);
     SwitchModeTo(Enums::PlayerMode::FPS);
 }
 
 void ControllerManager::SwitchToTPS() {
-    SetShown(ui.button_FlipShower, false);
-    SetShown(ui.toggle_Fire, false);
+    ShowWashingControls(false);
     SwitchModeTo(Enums::PlayerMode::TPS);
+}
+
+// Washer change and crouch belong to the washing body; walking, they would do nothing.
+void ControllerManager::ShowWashingControls(bool shown) {
+    SetShown(ui.button_FlipShower, shown);
+    SetShown(ui.toggle_Fire, shown);
+    SetShown(ui.cf2_Button_ChangeWeapon, shown);
+    SetShown(ui.cf2_Button_Crouch, shown);
 }
 
 void ControllerManager::UpdatePlayerTransform(bool isTPS, wt::GameObject* target) {

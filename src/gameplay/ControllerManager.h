@@ -178,6 +178,7 @@ private:
     // The nozzle of the washer the inventory holds, or null.
     Shower* CurrentShower() const;
     void SetSprayMuted(bool muted) const;
+    void ShowWashingControls(bool shown);
     wt::Routine C_FirstFrame();
     wt::Routine C_StopCar(wt::Ref<wt::Rigidbody> body);
     wt::Routine C_MissionComplete(float delay);

@@ -177,6 +177,7 @@ wt::Button* GamePlayManager::TipButton(wt::GameObject& tip) { return tip.GetComp
 // Shows a tip and taps its button for the player after two seconds, then hides it.
 void GamePlayManager::ShowTip(const wt::Ref<wt::GameObject>& tip, const std::function<void()>& onClick) {
     if (!tip) return;
+    HideTipsBut(*tip);
     tip->SetActive(true);
     wt::Button* button = TipButton(*tip);
     if (button && onClick) tipListeners_.emplace_back(button->onClick.AddListener(onClick));
@@ -186,6 +187,14 @@ void GamePlayManager::ShowTip(const wt::Ref<wt::GameObject>& tip, const std::fun
     };
     if (MyIAPManager::instance) MyIAPManager::instance->HideObject(tip.get(), kTipSeconds, tap);
     else StartRoutine(C_AutoDismiss(tip, kTipSeconds));
+}
+
+// Tips share one place on screen: a new one puts away one still showing, whose
+// own dismissal still runs its action when its time comes.
+void GamePlayManager::HideTipsBut(const wt::GameObject& shown) const {
+    for (const wt::Ref<wt::GameObject>* tip :
+         {&tutorial_Joystick, &tutorial_EnterVehicle, &tutorial_Map, &tutorial_TaskStatus, &tutorial_GunControlAndFlipShower})
+        if (*tip && tip->get() != &shown) (*tip)->SetActive(false);
 }
 
 wt::Routine GamePlayManager::C_AutoDismiss(wt::Ref<wt::GameObject> tip, float delay) {

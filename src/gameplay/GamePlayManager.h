@@ -80,6 +80,7 @@ private:
     wt::Routine C_AutoDismiss(wt::Ref<wt::GameObject> tip, float delay);
     void OnCutSceneEnded();
     void ShowTip(const wt::Ref<wt::GameObject>& tip, const std::function<void()>& onClick = {});
+    void HideTipsBut(const wt::GameObject& shown) const;
     void ShowCutSceneChild(int index, bool shown) const;
     void BeginTutorialMission();
     void SkipDrive();

@@ -46,6 +46,12 @@ std::string At(const glm::vec3& p) { return "(" + Format(p.x) + ", " + Format(p.
 
 float Across(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
+// How far outside the box a point lies along each of its axes; all negative inside it.
+glm::vec3 OutsideBox(const wt::BoxCollider& box, const glm::vec3& point) {
+    const glm::vec3 local = glm::inverse(box.transform().localToWorldMatrix()) * glm::vec4(point, 1.0f);
+    return glm::abs(local - box.center()) - box.size() * 0.5f;
+}
+
 class Town {
 public:
     explicit Town(const wt::SceneDocument& document) : file_(document.file) {
@@ -106,8 +112,7 @@ private:
         const wt::BoxCollider* checkpoint = CheckpointOf(mission);
         if (!checkpoint)
             return Problem(mission.gameObject(), "objectives", "the first objective's first sub-objective has no checkpoint Trigger with a box");
-        const glm::vec3 local = glm::inverse(checkpoint->transform().localToWorldMatrix()) * glm::vec4(route.back(), 1.0f);
-        const glm::vec3 offset = glm::abs(local - checkpoint->center()) - checkpoint->size() * 0.5f;
+        const glm::vec3 offset = OutsideBox(*checkpoint, route.back());
         if (offset.x > 0.0f || offset.z > 0.0f)
             Problem(checkpoint->gameObject(), "BoxCollider.size", "the navigator's route ends at " + At(route.back()) +
                                                                     ", outside this checkpoint: the drive never reaches the customer");
@@ -149,6 +154,16 @@ private:
         return false;
     }
 
+    // The solid box the point lies in; null when it is in the open. Rays that
+    // start inside a box pass out of it unseen, so the ground and walk checks miss this.
+    const wt::BoxCollider* SolidAround(const glm::vec3& point) const {
+        for (wt::GameObject* root : roots_)
+            for (const wt::BoxCollider* box : root->GetComponentsInChildren<wt::BoxCollider>())
+                if (box->enabled() && !box->isTrigger() && glm::all(glm::lessThan(OutsideBox(*box, point), glm::vec3(0.0f))))
+                    return box;
+        return nullptr;
+    }
+
     std::optional<float> GroundAt(float x, float z, float fromY) const {
         wt::RaycastHit hit;
         if (!wt::Physics::Raycast({x, fromY + kLookDown, z}, {0.0f, -1.0f, 0.0f}, hit, 2.0f * kLookDown, wt::Physics::kAllLayers,
@@ -173,6 +188,10 @@ private:
     void Walk(Mission& mission, std::vector<const Washable*> surfaces) {
         const wt::GameObject& spot = *mission.playerRePosTransform;
         const glm::vec3 start = spot.transform().position();
+        if (const wt::BoxCollider* solid = SolidAround(start + glm::vec3(0.0f, kChest, 0.0f)))
+            return Problem(mission.gameObject(), "playerRePosTransform",
+                           "the washing spot at " + At(start) + " is inside '" + solid->gameObject().path() +
+                               "': the washer is pushed out of it to wherever there is room");
         const std::optional<float> ground = GroundAt(start.x, start.z, start.y);
         if (!ground || std::abs(*ground - start.y) > kStep)
             return Problem(mission.gameObject(), "playerRePosTransform",

@@ -55,8 +55,9 @@ void Easy_FPS_Input::Update() {
     getKeyDown_LeftShift = GetKeyDown(wt::Key::LeftShift);
     getKeyDown_Q_MeleeAttack = GetKeyDown(wt::Key::Q);
     getKeyDown_Reload = GetKeyDown(wt::Key::R);
-    jump = GetKeyDown(wt::Key::Space);
-    isCrouching = GetKey(wt::Key::C);
+    // Space and C, and the pad's and the screen's buttons of the same names.
+    jump = wt::Input::GetButtonDown("Jump");
+    isCrouching = wt::Input::GetButton("Crouch");
     getKeyDown_UpArrow = wt::Input::GetButtonDown("ChangeWeapon");
     getKeyDown_DownArrow = GetKeyDown(wt::Key::DownArrow);
     getKeyDown_L_LockCursor = GetKeyDown(wt::Key::L);

@@ -158,6 +158,8 @@ TEST_F(StartUp, ALaterLaunchAfterEitherAnswerAsksNothingAndStartsAtOnce) {
         Run(secondLaunch, 4);
         ExpectEveryServiceStartedOnce();
         ExpectDirectRequestsCarry(answer == std::string("Accept") ? "0" : "1");
+        // The mediation network forgets a decline with the restart: the start tells it again.
+        EXPECT_EQ(wt::Mediation::HasUserConsent(), answer == std::string("Accept")) << answer;
         Forget();
         Restart();
     }

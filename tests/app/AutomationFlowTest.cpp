@@ -116,6 +116,10 @@ wait until "Canvas/Dialogs/PauseUI" is inactive within 30 frames
 
 TEST_F(AutomationFlow, TheTownsTaskBarAndPauseTakeKeysTheGamepadAndTheButton) {
     ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + DataDir()).exitCode, 0);  // the opening ends at the task bar
+    // No interstitial to open with the pause screen: it would take the keys tried on the screen.
+    std::ofstream(folder / "data" / "services.json")
+        << R"({"directAds": {"failingUnits": ["sandbox-direct-interstitial-test", "sandbox-direct-interstitial-priority",)"
+           R"( "sandbox-direct-interstitial"]}, "mediation": {"failingUnits": ["sandbox-mediation-interstitial"]}})";
     const ExecutableRun run =
         RunExecutable("--headless --scene 'GamePlay Theme 1' --automation " + Script(kTownByKeysAndGamepad) + DataDir());
     EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/RunExecutable.h"
+#include "support/ScratchDirectory.h"
+#include "support/UnwashableTown.h"
 
 namespace washtown::testing {
 namespace {
@@ -46,6 +48,23 @@ TEST(GameBot, PlaysFromFirstLaunchThroughTheGarageToAJobAndHome) {
                              "no daily reward due", "nothing affordable", "played with Jet Stream and Dash Hatch"})
         EXPECT_NE(second.output.find(step), std::string::npos) << step << "\n" << second.output;
     std::filesystem::remove_all(data);
+}
+
+// A job the wash bot gives up ends the whole game there: its line says so,
+// the summary says where it stopped, and the run fails without waiting out its frames.
+TEST(GameBot, StopsAndFailsAtAJobTheWashBotGivesUp) {
+    const UnwashableTown town("GamePlay Theme 1");
+    const ScratchDirectory data("washtown-game-bot-gives-up");
+    const std::string dataDir = " --data-dir '" + data.path().string() + "'";
+
+    const ExecutableRun run = RunExecutable("--headless --autoplay --jobs 2 --clock 2026-12-24T09:00:00" + dataDir);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("autoplay: job 1 of 2: '"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("' NOT complete: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("gave up on '"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("autoplay: whole game NOT played in "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(", stopped there"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("job 2 of 2"), std::string::npos) << run.output;
 }
 
 }  // namespace

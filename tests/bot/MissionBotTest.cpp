@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/RunExecutable.h"
+#include "support/ScratchDirectory.h"
+#include "support/UnwashableTown.h"
 
 namespace washtown::testing {
 namespace {
@@ -11,7 +13,8 @@ namespace {
 // The headless run plays the real town and controller scene: the task bar's
 // first job, the drive along the navigator's route into the checkpoint, the
 // hand-over to first person at the washing spot, the spray and the
-// completion; then the level complete screen pays, its Next loads the town
+// completion; then the level complete screen pays, DOUBLE IT! doubles that
+// through the rewarded ad of the services the town started, Next loads the town
 // again and the bot takes the next card of the list from where it stood and
 // plays that one through as well.
 TEST(MissionBot, PlaysTheFirstJobFromTheTaskBarThenTheNextAfterNext) {
@@ -24,12 +27,12 @@ TEST(MissionBot, PlaysTheFirstJobFromTheTaskBarThenTheNextAfterNext) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("autoplay: 2 of 2 jobs done after "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("'Wash Maria's hatchback' complete: drove: car "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("washed 10 surfaces, paid 120 coins"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("washed 10 surfaces, paid 240 coins (doubled)"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(" -1.0 m from the target"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("; 'Clean the Corner Café front' complete: drove: car "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("washed 3 surfaces, paid 180 coins"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("washed 3 surfaces, paid 360 coins (doubled)"), std::string::npos) << run.output;
     const ExecutableRun coins = RunExecutable("prefs get Coin" + dataDir);
-    EXPECT_NE(coins.output.find("300"), std::string::npos) << "both rewards land in the balance: " << coins.output;
+    EXPECT_NE(coins.output.find("600"), std::string::npos) << "both rewards, doubled, land in the balance: " << coins.output;
     std::filesystem::remove_all(data);
 }
 
@@ -45,6 +48,37 @@ TEST(MissionBot, PlaysAsManyJobsAsAsked) {
     EXPECT_NE(run.output.find("autoplay: 1 of 1 jobs done after "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Theo's"), std::string::npos) << "no second job: " << run.output;
     std::filesystem::remove_all(data);
+}
+
+// A town whose every job is stored as done shows an empty task bar: the bot
+// says so and fails at once instead of waiting there for its frames to run out.
+TEST(MissionBot, EndsAndFailsAtATaskBarWithNoJobLeft) {
+    const ScratchDirectory data("washtown-mission-bot-done");
+    const std::string dataDir = " --data-dir '" + data.path().string() + "'";
+    ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + dataDir).exitCode, 0);
+    for (int id = 1; id <= 12; ++id) ASSERT_EQ(RunExecutable("prefs set Level_" + std::to_string(id) + " 1" + dataDir).exitCode, 0);
+
+    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --jobs 2 --frames 20000" + dataDir);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("autoplay: 0 of 2 jobs done after "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("no job taken: no open job left on the task bar"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("20000 frames"), std::string::npos) << "ended at once: " << run.output;
+}
+
+// A job the wash bot gives up ends the run there, with its give-up lines, and
+// the run fails: the second job asked for is never taken.
+TEST(MissionBot, AJobTheWashBotGivesUpEndsTheRunAndFails) {
+    const UnwashableTown town("GamePlay Theme 1");
+    const ScratchDirectory data("washtown-mission-bot-gives-up");
+    const std::string dataDir = " --data-dir '" + data.path().string() + "'";
+    ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + dataDir).exitCode, 0);
+
+    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --jobs 2" + dataDir);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("autoplay: 0 of 2 jobs done after "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("' NOT complete: drove: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("gave up on '"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("; '"), std::string::npos) << "no second job: " << run.output;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct Part {
     glm::vec3 scale;
     glm::vec3 euler{0.0f};
     bool reachMask = true;  // without one every texel counts, the underside too
+    bool washed = true;     // false: scenery that stands in the way, with no dirt to wash
 };
 
 // A job as a town lays it out: the parts to wash and the washing spot the
@@ -83,6 +84,14 @@ json JobScene(const Job& job) {
         o["position"] = Vec(part.position);
         o["scale"] = Vec(part.scale);
         o["rotation"] = {{"euler", Vec(part.euler)}};
+        if (!part.washed) {
+            o.erase("parent");
+            o["components"] = json::array({{{"type", "MeshFilter"}, {"fields", {{"mesh", "meshes/" + part.mesh}}}},
+                                           {{"type", "MeshRenderer"}, {"fields", {{"materials", {"materials/Concrete.json"}}}}},
+                                           {{"type", "BoxCollider"}}});
+            kept.push_back(o);
+            continue;
+        }
         json components = json::array();
         for (json& c : o["components"]) {
             if (c["type"] == "ReachMask" && !part.reachMask) continue;
@@ -143,6 +152,10 @@ TEST_P(WashBotShapes, CleansItFromTheWashingSpot) {
     EXPECT_TRUE(bot->MissionCompleted()) << job.kind << ": still dirty: " << bot->Unfinished() << "\n" << Warnings();
 }
 
+Part Scenery(const std::string& name, const glm::vec3& position, const glm::vec3& scale) {
+    return {name, "Box.json", position, scale, glm::vec3(0.0f), false, false};
+}
+
 Part Slat(int i) { return {"Slat " + std::to_string(i), "Box.json", {-1.2f + 0.3f * static_cast<float>(i), 0.7f, 0}, {0.12f, 1.2f, 0.03f}}; }
 
 const Job kJobs[] = {
@@ -160,6 +173,11 @@ const Job kJobs[] = {
     {"TruckCabAndBox",
      {{"Cargo box", "Box.json", {0, 2, -1}, {2.5f, 3, 6}}, {"Cab", "Box.json", {0, 1.6f, 3.1f}, {2.4f, 2.2f, 2}}},
      {3, 0, 5}, 210},
+    {"CarAgainstAWall",
+     {{"Body", "Box.json", {0, 1.45f, 0}, {2, 1.9f, 4.8f}},
+      {"Rear right wheel", "Wheel.json", {1, 0.42f, -1.5f}, {1, 1, 1}, {0, 0, 90}},
+      Scenery("Back of the shops", {-3.5f, 2, -3.19f}, {9, 4, 0.3f})},
+     {-3.5f, 0, -2.7f}, 90},
     {"BoatHull", {{"Hull", "Ball.json", {0, 1.2f, 0}, {1.6f, 1, 4.3f}}}, {3, 0, 2}, 250},
     {"TallStatue", {{"Statue", "Capsule.json", {0, 2.25f, 0}, {1.5f, 2.5f, 1.5f}}}, {0, 0, -3}, 0},
     {"FenceOfSlats", {Slat(0), Slat(1), Slat(2), Slat(3), Slat(4), Slat(5), Slat(6), Slat(7), Slat(8)}, {0.5f, 0, -2.5f}, 0},

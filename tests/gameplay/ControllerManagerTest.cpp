@@ -3,6 +3,7 @@
 #include "characters/VehicleEnterExit.h"
 #include "gameplay/ControllerManager.h"
 #include "missions/Mission.h"
+#include "platform/input/TouchButton.h"
 #include "platform/paint/ShowerMode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -80,6 +81,19 @@ TEST_F(ControllerControls, VehicleButtonsAndDoorForgetTheManagerWhenItGoes) {
     EXPECT_EQ(vehicle->events.onPlayerExitTrigger.listenerCount(), 0);
     EXPECT_EQ(enter->onClick.listenerCount(), 0);
     EXPECT_EQ(exit->onClick.listenerCount(), 0);
+}
+
+// The washer's controls come and go with first person: walking, they would do nothing.
+TEST_F(ControllerControls, WashingControlsShowOnlyInFirstPerson) {
+    wt::TouchButton& crouch = world.CreateObject("Crouch").AddComponent<wt::TouchButton>();
+    wt::TouchButton& change = world.CreateObject("Change washer").AddComponent<wt::TouchButton>();
+    manager->ui.cf2_Button_Crouch = &crouch;
+    manager->ui.cf2_Button_ChangeWeapon = &change;
+    const wt::GameObject* washing[] = {&fire->gameObject(), &flip->gameObject(), &crouch.gameObject(), &change.gameObject()};
+    manager->SwitchToFPS();
+    for (const wt::GameObject* control : washing) EXPECT_TRUE(control->activeSelf()) << control->name();
+    manager->SwitchToTPS();
+    for (const wt::GameObject* control : washing) EXPECT_FALSE(control->activeSelf()) << control->name();
 }
 
 }  // namespace

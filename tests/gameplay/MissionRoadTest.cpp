@@ -18,6 +18,7 @@
 #include "platform/assets/MeshFactory.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/BuildList.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "ui/level/LevelCompleteUI.h"
 #include "support/PaintScene.h"
@@ -68,7 +69,8 @@ protected:
         wt::GameObject& managerObject = world.CreateObject("GamePlayManager");
         gameplay = &managerObject.AddComponent<GamePlayManager>();
         gameplay->missionsContainer = &container;
-        gameplay->disableTutorial = true;
+        gameplay->disableTutorial = !withTutorial;
+        if (withTutorial) AddTips();
         gameplay->playerSpawnPoint = &world.CreateObject("Player spawn");
         gameplay->playerSpawnPoint->transform().SetPosition({3.0f, 0.0f, -4.0f});
         gameplay->vehicleSpawnPoint = &world.CreateObject("Vehicle spawn");
@@ -126,6 +128,18 @@ protected:
         return {&mission, &checkPoint, &conversation, &spot, &washable};
     }
 
+    // Each tip with its OK button, as the town's tips canvas has them.
+    void AddTips() {
+        wt::GameObject& canvas = world.CreateObject("Tips");
+        for (wt::Ref<wt::GameObject>* tip : {&gameplay->tutorial_Joystick, &gameplay->tutorial_EnterVehicle, &gameplay->tutorial_Map,
+                                             &gameplay->tutorial_TaskStatus, &gameplay->tutorial_GunControlAndFlipShower}) {
+            wt::GameObject& object = world.CreateObject("Tip", &canvas.transform());
+            object.SetActive(false);
+            world.CreateObject("OK", &object.transform()).AddComponent<wt::Button>();
+            *tip = &object;
+        }
+    }
+
     Objective& AddObjective(wt::GameObject& parent, const std::string& name) {
         wt::GameObject& object = world.CreateObject(name, &parent.transform());
         Objective& objective = object.AddComponent<Objective>();
@@ -155,6 +169,7 @@ protected:
         return parent.gameObject();
     }
 
+    bool withTutorial = false;
     std::vector<Job> jobs;
     std::vector<wt::ScopedConnection> listeners;
     wt::PaintSphere* cleanTool = nullptr;
@@ -264,6 +279,21 @@ TEST_F(MissionRoad, ComingBackThroughNextOpensTheTaskBarAtOnceWithPlayerAndCarWh
     Frames(1);
     Open(1);
     EXPECT_TRUE(opening->activeSelf());
+}
+
+// A quick player reaches the car door while the first tip still shows: the
+// door's tip takes its place rather than being drawn over it.
+TEST_F(MissionRoad, TheTutorialShowsOneTipAtATime) {
+    withTutorial = true;
+    Open(1);
+    EXPECT_TRUE(Shown(gameplay->tutorial_Joystick)) << "the driving tutorial opens with the joystick tip";
+    controller->Events().onPlayerNearVehicleDoor.Invoke();
+    EXPECT_TRUE(Shown(gameplay->tutorial_EnterVehicle));
+    EXPECT_FALSE(Shown(gameplay->tutorial_Joystick));
+    Seconds(1.9f);
+    EXPECT_TRUE(Shown(gameplay->tutorial_EnterVehicle)) << "the joystick tip's own dismissal leaves the door's tip alone";
+    Seconds(0.4f);
+    EXPECT_FALSE(Shown(gameplay->tutorial_EnterVehicle)) << "and its own time still runs out";
 }
 
 TEST_F(MissionRoad, AnAbortCompletesTheMissionTwiceAndTheSecondSwitchChangesNothing) {

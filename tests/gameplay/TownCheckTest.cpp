@@ -114,6 +114,9 @@ TEST_F(TownCheck, NamesWhatKeepsAJobFromBeingPlayed) {
                 "'BoxCollider.size': the navigator's route ends at (0.0, "},
         {"the washing spot floats above the yard", [](json& t) { Object(t, 30)["position"] = {8, 3, 50}; },
          mission + "field 'playerRePosTransform': the washing spot at (8.0, 50.0) does not stand on the ground"},
+        {"the washing spot is inside a shop taller than the ground is looked for from",
+         [](json& t) { Add(t, Box(45, "Shop", {8, 4, 50}, {3, 8, 3})); },
+         mission + "field 'playerRePosTransform': the washing spot at (8.0, 50.0) is inside 'Environment/Shop'"},
         {"the washing spot is fenced in away from the crate",
          [](json& t) {
              Object(t, 30)["position"] = {20, 0.05, 50};

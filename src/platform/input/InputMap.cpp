@@ -17,7 +17,7 @@ struct ButtonSources {
 };
 
 // Unused key slots repeat the first key.
-constexpr std::array<ButtonSources, 7> kButtons{{
+constexpr std::array<ButtonSources, 8> kButtons{{
     {"Fire1", {Key::LeftControl, Key::LeftControl}, MouseButton::Left, GamepadButton::RightShoulder, GamepadAxis::RightTrigger},
     {"Fire2", {Key::LeftAlt, Key::LeftAlt}, MouseButton::Right, GamepadButton::LeftShoulder, GamepadAxis::LeftTrigger},
     {"Jump", {Key::Space, Key::Space}, MouseButton::Count, GamepadButton::South, GamepadAxis::Count},
@@ -25,6 +25,7 @@ constexpr std::array<ButtonSources, 7> kButtons{{
     {"Cancel", {Key::Escape, Key::Backspace}, MouseButton::Count, GamepadButton::East, GamepadAxis::Count},
     {"Pause", {Key::Escape, Key::Escape}, MouseButton::Count, GamepadButton::Start, GamepadAxis::Count},
     {"ChangeWeapon", {Key::UpArrow, Key::Tab}, MouseButton::Count, GamepadButton::DPadUp, GamepadAxis::Count},
+    {"Crouch", {Key::C, Key::C}, MouseButton::Count, GamepadButton::LeftShoulder, GamepadAxis::Count},
 }};
 
 const ButtonSources* FindButton(std::string_view name) {

@@ -19,6 +19,7 @@ namespace wt {
 //   "Cancel"      Escape, Backspace, controller east button
 //   "Pause"       Escape, controller start button
 //   "ChangeWeapon"  Up arrow, Tab, controller d-pad up, button "ChangeWeapon"
+//   "Crouch"      C, controller left shoulder, button "Crouch"
 //   "Accelerate"  right trigger, on-screen pedal "Accelerate" (an axis 0..1)
 //   "Brake"       left trigger, on-screen pedal "Brake" (an axis 0..1)
 // Any other name is an on-screen button of that name.

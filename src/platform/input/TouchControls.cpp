@@ -20,6 +20,12 @@ TouchControls::Finger* TouchControls::FindFinger(long long id) {
     return it == fingers_.end() ? nullptr : &*it;
 }
 
+std::optional<glm::vec2> TouchControls::JoystickOrigin() const {
+    auto it = std::find_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.part == Part::Joystick; });
+    if (it == fingers_.end()) return std::nullopt;
+    return it->origin;
+}
+
 void TouchControls::TouchDown(long long finger, glm::vec2 position) {
     if (FindFinger(finger)) return;
     for (ScreenButton& button : buttons_) {

@@ -34,6 +34,8 @@ public:
 
     // In [-1, 1] per axis, y up; (0, 0) when untouched.
     glm::vec2 joystick() const { return joystick_; }
+    // Where the thumb holding the joystick came down; none while no thumb holds it.
+    std::optional<glm::vec2> JoystickOrigin() const;
     // Set directly by bots; a finger on the joystick overrides it.
     void SetJoystick(glm::vec2 value) { joystick_ = glm::clamp(value, glm::vec2(-1.0f), glm::vec2(1.0f)); }
     // Look-pad motion this frame in normalised screen units, times touchSensitivity.

@@ -13,6 +13,7 @@
 
 #include "platform/assets/Material.h"
 #include "platform/engine/Log.h"
+#include "platform/render/MipChain.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/SkyLight.h"
 #include "platform/render/UiBatches.h"
@@ -73,6 +74,26 @@ std::vector<std::uint32_t> QuadIndices(std::size_t quads) {
     return indices;
 }
 
+void UploadLevel(int level, const Texture& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.texels.data());
+}
+
+// The mip levels are made here rather than by the driver: the same on every
+// driver, and no mipmap pass for it to run (a software rasteriser compiles
+// one at its first use, a tenth of a second, and runs it slower than this).
+void UploadWithMipLevels(const Texture& texture) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    UploadLevel(0, texture);
+    if (texture.width == 1 && texture.height == 1) return;
+    Texture level = HalfSize(texture);
+    for (int index = 1;; ++index) {
+        UploadLevel(index, level);
+        if (level.width == 1 && level.height == 1) break;
+        level = HalfSize(level);
+    }
+}
+
 // The anisotropy textures get: kAnisotropy, or less where the driver caps it; 1 without the extension.
 float MaxAnisotropy() {
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -110,16 +131,7 @@ struct ShadowProgram {
 struct LitProgram {
     LitProgram(int shadowTaps, bool skinned)
         : program("lit", GlShaders::kLitVertex.c_str(), GlShaders::kLitFragment,
-                  "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + SkinnedDefine(skinned)) {}
-
-    GlProgram program;
-    struct {
-        int model, viewProjection, lightViewProjection, normalMatrix, mainTexture, shadowMap, color, gloss, metallic,
-            fresnelPower, rimColor, toLight, lightColor, skyAmbient, groundAmbient, fillDirection, fillColor,
-            groundSeen, skyColor, horizonColor, cameraPosition, shadowStrength, shadowTexel, fogColor, fog, joints;
-    } at{};
-
-    void FindUniforms() {
+                  "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + SkinnedDefine(skinned)) {
         const GlProgram& p = program;
         at = {p.Uniform("uModel"), p.Uniform("uViewProjection"), p.Uniform("uLightViewProjection"),
               p.Uniform("uNormalMatrix"), p.Uniform("uMainTexture"), p.Uniform("uShadowMap"),
@@ -131,53 +143,81 @@ struct LitProgram {
               p.Uniform("uShadowStrength"), p.Uniform("uShadowTexel"), p.Uniform("uFogColor"),
               p.Uniform("uFog"), p.Uniform("uJoints")};
     }
+
+    GlProgram program;
+    struct {
+        int model, viewProjection, lightViewProjection, normalMatrix, mainTexture, shadowMap, color, gloss, metallic,
+            fresnelPower, rimColor, toLight, lightColor, skyAmbient, groundAmbient, fillDirection, fillColor,
+            groundSeen, skyColor, horizonColor, cameraPosition, shadowStrength, shadowTexel, fogColor, fog, joints;
+    } at{};
 };
 
+struct SkyProgram {
+    GlProgram program{"sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment};
+    int inverseViewProjection = program.Uniform("uInverseViewProjection");
+    int skyColor = program.Uniform("uSkyColor");
+    int horizonColor = program.Uniform("uHorizonColor");
+};
+
+struct ParticleProgram {
+    GlProgram program{"particle", GlShaders::kParticleVertex, GlShaders::kParticleFragment};
+    int viewProjection = program.Uniform("uViewProjection");
+};
+
+struct UiProgram {
+    GlProgram program{"ui", GlShaders::kUiVertex, GlShaders::kUiFragment};
+    int screenSize = program.Uniform("uScreenSize");
+    int texture = program.Uniform("uTexture");
+};
+
+// The scene target scaled up to the window, smoothed by FXAA where it is not multisampled.
+struct PostProgram {
+    explicit PostProgram(bool fxaa)
+        : program{"post", GlShaders::kPostVertex, GlShaders::kPostFragment, fxaa ? "#define FXAA 1\n" : "#define FXAA 0\n"} {}
+
+    GlProgram program;
+    int scene = program.Uniform("uScene");
+    int texel = program.Uniform("uTexel");
+};
+
+// `slot`'s program, compiled on the first call; null when it does not build (logged once, at that call).
+template <class Program, class... Arguments>
+Program* MadeOnce(std::unique_ptr<Program>& slot, Arguments... arguments) {
+    if (!slot) slot = std::make_unique<Program>(arguments...);
+    return slot->program.valid() ? slot.get() : nullptr;
+}
+
+// Each program is compiled when a frame first needs it, so a start-up screen
+// of UI does not wait for the world's shaders; the world's are made together
+// at the first frame that shows it (a scene's load ends with that frame), so
+// figures, spray or shadows appearing later in play bring no hitch.
 struct GlRenderBackend::Programs {
-    explicit Programs(bool fxaa)
-        : post{"post", GlShaders::kPostVertex, GlShaders::kPostFragment, fxaa ? "#define FXAA 1\n" : "#define FXAA 0\n"} {}
+    explicit Programs(bool withFxaa) : fxaa(withFxaa) {}
 
-    ShadowProgram shadow{false};
-    ShadowProgram skinnedShadow{true};
-    GlProgram sky{"sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment};
-    GlProgram particle{"particle", GlShaders::kParticleVertex, GlShaders::kParticleFragment};
-    GlProgram ui{"ui", GlShaders::kUiVertex, GlShaders::kUiFragment};
-    GlProgram post;
-    // One per shadow quality, rigid or skinned, compiled when a frame first asks for it.
-    std::map<std::pair<int, bool>, std::unique_ptr<LitProgram>> lit;
+    SkyProgram* Sky() { return MadeOnce(sky); }
+    UiProgram* Ui() { return MadeOnce(ui); }
+    PostProgram* Post() { return MadeOnce(post, fxaa); }
+    ParticleProgram* Particle() { return MadeOnce(particle); }
+    ShadowProgram* Shadow(bool skinned) { return MadeOnce(shadow[skinned ? 1 : 0], skinned); }
+    // One per shadow quality, rigid or skinned: a quality chosen in play is compiled when it is.
+    LitProgram* Lit(int shadowTaps, bool skinned) { return MadeOnce(lit[{shadowTaps, skinned}], shadowTaps, skinned); }
 
-    struct {
-        int inverseViewProjection, skyColor, horizonColor;
-    } skyAt{};
-    int particleViewProjection = -1;
-    int uiScreenSize = -1;
-    int uiTexture = -1;
-    int postScene = -1;
-    int postTexel = -1;
-
-    bool valid() const {
-        return shadow.program.valid() && skinnedShadow.program.valid() && sky.valid() && particle.valid() && ui.valid() &&
-               post.valid();
-    }
-
-    void FindUniforms() {
-        skyAt = {sky.Uniform("uInverseViewProjection"), sky.Uniform("uSkyColor"), sky.Uniform("uHorizonColor")};
-        particleViewProjection = particle.Uniform("uViewProjection");
-        uiScreenSize = ui.Uniform("uScreenSize");
-        uiTexture = ui.Uniform("uTexture");
-        postScene = post.Uniform("uScene");
-        postTexel = post.Uniform("uTexel");
-    }
-
-    // Null when that variant does not build (logged once); callers fall back to the one checked at start.
-    LitProgram* Lit(int shadowTaps, bool skinned) {
-        auto [it, added] = lit.try_emplace(std::pair{shadowTaps, skinned});
-        if (added) {
-            it->second = std::make_unique<LitProgram>(shadowTaps, skinned);
-            it->second->FindUniforms();
+    void PrepareWorld(int shadowTaps) {
+        Post();
+        Particle();
+        for (const bool skinned : {false, true}) {
+            Shadow(skinned);
+            Lit(shadowTaps, skinned);
         }
-        return it->second->program.valid() ? it->second.get() : nullptr;
     }
+
+    bool fxaa;
+    std::unique_ptr<SkyProgram> sky;
+    std::unique_ptr<UiProgram> ui;
+    std::unique_ptr<PostProgram> post;
+    std::unique_ptr<ParticleProgram> particle;
+    std::unique_ptr<ShadowProgram> shadow[2];
+    std::map<std::pair<int, bool>, std::unique_ptr<LitProgram>> lit;
 };
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(GlSurface& surface) {
@@ -193,9 +233,8 @@ bool GlRenderBackend::Initialise() {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     const int samples = maxSamples >= kMsaaSamples ? kMsaaSamples : 0;
     programs_ = std::make_unique<Programs>(samples == 0);
-    if (!programs_->valid() || !programs_->Lit(ShadowTaps(ShadowQuality::High), false) ||
-        !programs_->Lit(ShadowTaps(ShadowQuality::High), true)) return false;
-    programs_->FindUniforms();
+    // Every frame draws these two: a driver that cannot build them cannot show the game.
+    if (!programs_->Sky() || !programs_->Ui()) return false;
     sceneTarget_ = std::make_unique<GlSceneTarget>(samples);
     maxAnisotropy_ = MaxAnisotropy();
     Log::Info(std::string("OpenGL ES: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
@@ -262,34 +301,55 @@ glm::ivec2 GlRenderBackend::drawableSize() const { return surface_.drawableSize(
 
 void GlRenderBackend::Draw(const RenderFrame& frame) {
     lastSize_ = {frame.width, frame.height};
-    const glm::ivec2 sceneSize = ScaledRenderSize(lastSize_, frame.renderScale);
-    if (frame.hasCamera && frame.shadows) DrawShadowMap(frame);
-    sceneTarget_->Bind(sceneSize);
+    if (frame.hasCamera) {
+        DrawWorld(frame);
+    } else {
+        DrawBackdrop(frame);
+    }
+    DrawUi(frame);
+    CollectUnused();
+}
+
+int GlRenderBackend::ShadowTapsOf(const RenderFrame& frame) { return frame.shadows ? ShadowTaps(frame.shadowQuality) : 0; }
+
+void GlRenderBackend::DrawWorld(const RenderFrame& frame) {
+    programs_->PrepareWorld(ShadowTapsOf(frame));
+    if (frame.shadows) DrawShadowMap(frame);
+    sceneTarget_->Bind(ScaledRenderSize(lastSize_, frame.renderScale));
+    Clear(frame);
+    DrawMeshes(frame);
+    DrawSky(frame);
+    DrawBillboards(frame);
+    sceneTarget_->Resolve();
+    DrawPost();
+}
+
+// Without a camera (splash, consent, loading screens) only the sky is behind
+// the UI: drawn straight into the window, with no scene target to fill and scale up.
+void GlRenderBackend::DrawBackdrop(const RenderFrame& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, lastSize_.x, lastSize_.y);
+    Clear(frame);
+    DrawSky(frame);
+}
+
+void GlRenderBackend::Clear(const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     glClearColor(frame.horizonColor.r, frame.horizonColor.g, frame.horizonColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (frame.hasCamera) {
-        DrawMeshes(frame);
-        DrawSky(frame);
-        DrawBillboards(frame);
-    } else {
-        DrawSky(frame);
-    }
-    sceneTarget_->Resolve();
-    DrawPost();
-    DrawUi(frame);
-    CollectUnused();
 }
 
 void GlRenderBackend::DrawPost() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, lastSize_.x, lastSize_.y);
+    const PostProgram* post = programs_->Post();
+    if (!post) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glUseProgram(programs_->post.id());
-    glUniform1i(programs_->postScene, 0);
+    glUseProgram(post->program.id());
+    glUniform1i(post->scene, 0);
     const glm::vec2 texel = 1.0f / glm::vec2(sceneTarget_->size());
-    glUniform2f(programs_->postTexel, texel.x, texel.y);
+    glUniform2f(post->texel, texel.x, texel.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneTarget_->colorTexture());
     glBindVertexArray(emptyVertexArray_);
@@ -302,11 +362,13 @@ void GlRenderBackend::DrawSky(const RenderFrame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glUseProgram(programs_->sky.id());
+    const SkyProgram* sky = programs_->Sky();
+    if (!sky) return;
+    glUseProgram(sky->program.id());
     const glm::mat4 inverse = glm::inverse(frame.projection * glm::mat4(glm::mat3(frame.view)));
-    glUniformMatrix4fv(programs_->skyAt.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(programs_->skyAt.skyColor, 1, glm::value_ptr(frame.skyColor));
-    glUniform3fv(programs_->skyAt.horizonColor, 1, glm::value_ptr(frame.horizonColor));
+    glUniformMatrix4fv(sky->inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(sky->skyColor, 1, glm::value_ptr(frame.skyColor));
+    glUniform3fv(sky->horizonColor, 1, glm::value_ptr(frame.horizonColor));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
@@ -321,9 +383,9 @@ void GlRenderBackend::DrawShadowMap(const RenderFrame& frame) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    for (const ShadowProgram* shadow : {&programs_->shadow, &programs_->skinnedShadow}) {
-        const bool skinned = shadow == &programs_->skinnedShadow;
-        if (!AnySkinned(frame, skinned)) continue;
+    for (const bool skinned : {false, true}) {
+        const ShadowProgram* shadow = programs_->Shadow(skinned);
+        if (!shadow || !AnySkinned(frame, skinned)) continue;
         glUseProgram(shadow->program.id());
         glUniformMatrix4fv(shadow->at.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
         for (const DrawItem& item : frame.items) {
@@ -360,8 +422,9 @@ void GlRenderBackend::DrawMeshes(const RenderFrame& frame) {
 }
 
 void GlRenderBackend::DrawMeshes(const RenderFrame& frame, bool skinned) {
-    LitProgram* lit = programs_->Lit(frame.shadows ? ShadowTaps(frame.shadowQuality) : 0, skinned);
+    LitProgram* lit = programs_->Lit(ShadowTapsOf(frame), skinned);
     if (!lit) lit = programs_->Lit(ShadowTaps(ShadowQuality::High), skinned);
+    if (!lit) return;
     const auto& at = lit->at;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -412,7 +475,8 @@ void GlRenderBackend::DrawMeshes(const RenderFrame& frame, bool skinned) {
 }
 
 void GlRenderBackend::DrawBillboards(const RenderFrame& frame) {
-    if (frame.billboards.empty()) return;
+    const ParticleProgram* particle = programs_->Particle();
+    if (frame.billboards.empty() || !particle) return;
     const std::size_t particles = frame.billboards.size() / 4;
     glBindVertexArray(billboardArray_);
     if (particles > billboardCapacity_) {
@@ -425,9 +489,9 @@ void GlRenderBackend::DrawBillboards(const RenderFrame& frame) {
     glBindBuffer(GL_ARRAY_BUFFER, billboardBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.billboards.size() * sizeof(BillboardVertex)),
                  frame.billboards.data(), GL_STREAM_DRAW);
-    glUseProgram(programs_->particle.id());
+    glUseProgram(particle->program.id());
     const glm::mat4 viewProjection = frame.projection * frame.view;
-    glUniformMatrix4fv(programs_->particleViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(particle->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -438,7 +502,8 @@ void GlRenderBackend::DrawBillboards(const RenderFrame& frame) {
 
 void GlRenderBackend::DrawUi(const RenderFrame& frame) {
     const std::vector<UiQuad>& quads = frame.ui.quads;
-    if (quads.empty()) return;
+    const UiProgram* ui = programs_->Ui();
+    if (quads.empty() || !ui) return;
     glBindVertexArray(uiArray_);
     if (quads.size() > uiCapacity_) {
         uiCapacity_ = std::max(quads.size(), uiCapacity_ * 2);
@@ -455,9 +520,9 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
 
-    glUseProgram(programs_->ui.id());
-    glUniform2f(programs_->uiScreenSize, static_cast<float>(frame.width), static_cast<float>(frame.height));
-    glUniform1i(programs_->uiTexture, 0);
+    glUseProgram(ui->program.id());
+    glUniform2f(ui->screenSize, static_cast<float>(frame.width), static_cast<float>(frame.height));
+    glUniform1i(ui->texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -538,9 +603,7 @@ unsigned GlRenderBackend::TextureOnGpu(const std::shared_ptr<Texture>& texture) 
     return textures_.Sync(texture, [anisotropy = maxAnisotropy_](unsigned& id, const Texture& cpu, bool create) {
         if (create) glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, cpu.width, cpu.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, cpu.texels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadWithMipLevels(cpu);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

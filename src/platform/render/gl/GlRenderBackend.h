@@ -17,7 +17,8 @@ struct Material;
 // the directional light; lit meshes with fog, the sky and particles into the
 // scene target (4x multisampled where the driver can, at the frame's render
 // scale); that picture scaled up to the window (with FXAA where there is no
-// multisampling); then the UI at full resolution.
+// multisampling); then the UI at full resolution. A frame without a camera
+// has only the sky, drawn straight into the window.
 class GlRenderBackend : public RenderBackend {
 public:
     // Null, with an error line, when the shaders do not build.
@@ -42,6 +43,10 @@ private:
 
     explicit GlRenderBackend(GlSurface& surface);
     bool Initialise();
+    static int ShadowTapsOf(const RenderFrame& frame);
+    void DrawWorld(const RenderFrame& frame);
+    void DrawBackdrop(const RenderFrame& frame);
+    void Clear(const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
     void DrawShadowMap(const RenderFrame& frame);
     void DrawMeshes(const RenderFrame& frame);
