@@ -20,6 +20,7 @@
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlSceneTarget.h"
 #include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/SoftwareRasterizer.h"
 #include "platform/render/gl/GlSurface.h"
 
 namespace wt {
@@ -94,8 +95,16 @@ void UploadWithMipLevels(const Texture& texture) {
     }
 }
 
-// The anisotropy textures get: kAnisotropy, or less where the driver caps it; 1 without the extension.
+std::string Renderer() {
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer ? renderer : "";
+}
+
+// The anisotropy textures get: kAnisotropy, or less where the driver caps it;
+// 1 without the extension, and on a software rasteriser, where it costs
+// twenty times the rest of a town's frame.
 float MaxAnisotropy() {
+    if (IsSoftwareRasterizer(Renderer())) return 1.0f;
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (!extensions || !std::strstr(extensions, "GL_EXT_texture_filter_anisotropic")) return 1.0f;
     GLfloat most = 1.0f;
@@ -237,7 +246,7 @@ bool GlRenderBackend::Initialise() {
     if (!programs_->Sky() || !programs_->Ui()) return false;
     sceneTarget_ = std::make_unique<GlSceneTarget>(samples);
     maxAnisotropy_ = MaxAnisotropy();
-    Log::Info(std::string("OpenGL ES: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+    Log::Info("OpenGL ES: " + Renderer() + ", " +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)) + "; " +
               (samples ? std::to_string(samples) + "x MSAA" : std::string("FXAA")) + ", anisotropy " +
               std::to_string(static_cast<int>(maxAnisotropy_)) + "x");
