@@ -25,7 +25,8 @@ WT_REGISTER_COMPONENT(GamePlayManager);
 
 namespace {
 constexpr float kStartWaitSeconds = 5.0f;
-constexpr float kTipSeconds = 2.0f;
+// The washing tip has no button and stands over the view: long enough to read and try, then it goes.
+constexpr float kWashingTipSeconds = 6.0f;
 constexpr float kFlipShowerTutorialSeconds = 3.0f;
 
 void SetShown(wt::GameObject* object, bool shown) {
@@ -174,8 +175,8 @@ void GamePlayManager::BeginTutorialMission() {
 
 wt::Button* GamePlayManager::TipButton(wt::GameObject& tip) { return tip.GetComponentInChildren<wt::Button>(); }
 
-// Shows a tip and taps its button for the player after two seconds, then hides it.
-void GamePlayManager::ShowTip(const wt::Ref<wt::GameObject>& tip, const std::function<void()>& onClick) {
+// Shows a tip and taps its button for the player after `seconds`, then hides it.
+void GamePlayManager::ShowTip(const wt::Ref<wt::GameObject>& tip, const std::function<void()>& onClick, float seconds) {
     if (!tip) return;
     HideTipsBut(*tip);
     tip->SetActive(true);
@@ -185,8 +186,8 @@ void GamePlayManager::ShowTip(const wt::Ref<wt::GameObject>& tip, const std::fun
     auto tap = [held] {
         if (held) held->onClick.Invoke();
     };
-    if (MyIAPManager::instance) MyIAPManager::instance->HideObject(tip.get(), kTipSeconds, tap);
-    else StartRoutine(C_AutoDismiss(tip, kTipSeconds));
+    if (MyIAPManager::instance) MyIAPManager::instance->HideObject(tip.get(), seconds, tap);
+    else StartRoutine(C_AutoDismiss(tip, seconds));
 }
 
 // Tips share one place on screen: a new one puts away one still showing, whose
@@ -306,7 +307,7 @@ void GamePlayManager::OnConversationEnded() {
 
 void GamePlayManager::FlipShowerTutorial() {
     if (disableTutorial || TutorialCompleted()) return;
-    SetShown(tutorial_GunControlAndFlipShower.get(), true);
+    ShowTip(tutorial_GunControlAndFlipShower, {}, kWashingTipSeconds);
     wt::PrefsStore::SetInt(PlayerPrefKeys::TutorialCompleted, 1);
 }
 

@@ -76,10 +76,12 @@ protected:
     void Start() override { StartRoutine(C_FirstFrame()); }
 
 private:
+    static constexpr float kTipSeconds = 2.0f;  // a tip's time on screen before it taps itself
+
     wt::Routine C_FirstFrame();
     wt::Routine C_AutoDismiss(wt::Ref<wt::GameObject> tip, float delay);
     void OnCutSceneEnded();
-    void ShowTip(const wt::Ref<wt::GameObject>& tip, const std::function<void()>& onClick = {});
+    void ShowTip(const wt::Ref<wt::GameObject>& tip, const std::function<void()>& onClick = {}, float seconds = kTipSeconds);
     void HideTipsBut(const wt::GameObject& shown) const;
     void ShowCutSceneChild(int index, bool shown) const;
     void BeginTutorialMission();

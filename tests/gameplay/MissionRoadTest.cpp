@@ -296,6 +296,21 @@ TEST_F(MissionRoad, TheTutorialShowsOneTipAtATime) {
     EXPECT_FALSE(Shown(gameplay->tutorial_EnterVehicle)) << "and its own time still runs out";
 }
 
+// The washing tip has no button and stands over the view; it must not stay the whole job.
+TEST_F(MissionRoad, TheWashingTipComesAfterTheTalkAndGoesAgain) {
+    withTutorial = true;
+    Open(1);
+    const Job& job = jobs[1];
+    job.checkPoint->CompleteSubObjective();
+    gameplay->Events().onPlayerReachedCheckPoint.Invoke(false);
+    EndConversation(job);
+    Seconds(3.1f);
+    EXPECT_TRUE(Shown(gameplay->tutorial_GunControlAndFlipShower));
+    EXPECT_EQ(wt::PrefsStore::GetInt(PlayerPrefKeys::TutorialCompleted, 0), 1);
+    Seconds(6.0f);
+    EXPECT_FALSE(Shown(gameplay->tutorial_GunControlAndFlipShower));
+}
+
 TEST_F(MissionRoad, AnAbortCompletesTheMissionTwiceAndTheSecondSwitchChangesNothing) {
     SkipTheDrive();
     Open(1);
