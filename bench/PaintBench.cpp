@@ -1,5 +1,7 @@
 // Mesh-painting kernels beside a memcpy of the same bytes, measured in the
 // same run, and the cost of one spray stamp as the paint texture grows.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -65,10 +67,43 @@ struct Scene {
         paintable->paintTexture()->MarkChanged();
         counter->Recount();
     }
-    void Stamp(int i) {
-        const float x = -0.3f + 0.6f * static_cast<float>(i % 7) / 6.0f;
-        const float z = -0.3f + 0.6f * static_cast<float>(i % 5) / 4.0f;
-        sphere->PaintOn(*paintable, {x, 0.0f, z}, down);
+    // Stamps far apart: each finds little of its texels in the cache.
+    void Stamp(int i) { sphere->PaintOn(*paintable, Scattered(i), down); }
+    // Stamps as a held spray lays them, each 2 cm on from the last, in passes
+    // 10 cm apart across the plane.
+    void StrokeStamp(int i) {
+        constexpr int kPerPass = 31;
+        const int pass = (i / kPerPass) % 7;
+        const int along = pass % 2 == 0 ? i % kPerPass : kPerPass - 1 - i % kPerPass;
+        sphere->PaintOn(*paintable, {-0.3f + 0.02f * static_cast<float>(along), 0.0f, -0.3f + 0.1f * static_cast<float>(pass)}, down);
+    }
+    static glm::vec3 Scattered(int i) {
+        return {-0.3f + 0.6f * static_cast<float>(i % 7) / 6.0f, 0.0f, -0.3f + 0.6f * static_cast<float>(i % 5) / 4.0f};
+    }
+
+    // What any stamp at Scattered(i) must move at the least: the positions,
+    // source and paint texels of the brush's disc read once, its paint texels
+    // written once, with no shading.
+    void TouchDisc(int i, std::vector<std::uint8_t>& scratch) {
+        const wt::TexelMap& map = *paintable->texelMap();
+        wt::Texture& paint = *paintable->paintTexture();
+        const int size = map.width;
+        const glm::vec3 centre = Scattered(i);
+        const int cx = static_cast<int>((centre.x + 0.5f) * static_cast<float>(size));
+        const int cy = static_cast<int>((centre.z + 0.5f) * static_cast<float>(size));
+        const int radius = static_cast<int>(0.1f * static_cast<float>(size));
+        for (int dy = -radius; dy < radius; ++dy) {
+            const int half = static_cast<int>(std::sqrt(static_cast<float>(radius * radius - dy * dy)));
+            const int row = cy + dy, x0 = std::max(cx - half, 0), x1 = std::min(cx + half, size);
+            if (row < 0 || row >= size || x1 <= x0) continue;
+            const std::size_t start = map.Index(x0, row), count = static_cast<std::size_t>(x1 - x0);
+            std::memcpy(scratch.data(), map.x.data() + start, count * 4);
+            std::memcpy(scratch.data(), map.y.data() + start, count * 4);
+            std::memcpy(scratch.data(), map.z.data() + start, count * 4);
+            std::memcpy(scratch.data(), sphere->texture->Row(row) + static_cast<std::size_t>(x0) * 4, count * 4);
+            std::memcpy(paint.Row(row) + static_cast<std::size_t>(x0) * 4, scratch.data(), count * 4);
+        }
+        benchmark::ClobberMemory();
     }
 };
 
@@ -127,9 +162,14 @@ WT_BENCH_SUMMARY(CounterBesideMemcpy);
 void StampPerTextureSize() {
     for (const int size : kStampSizes) {
         Scene scene(size);
+        std::vector<std::uint8_t> scratch(static_cast<std::size_t>(size) * 4);
         const double stamp = bench::MedianSeconds([&](int i) { scene.Stamp(i); }, 100);
+        const double floor = bench::MedianSeconds([&](int i) { scene.TouchDisc(i, scratch); }, 100);
+        const double stroke = bench::MedianSeconds([&](int i) { scene.StrokeStamp(i); }, 100);
         const double covered = 3.14159 * 0.1 * 0.1 * size * size;  // texels under the brush's disc
-        std::printf("stamp us at %d^2: %.1f (%.2f ns per covered texel)\n", size, stamp * 1e6, stamp * 1e9 / covered);
+        std::printf("stamp us at %d^2: %.1f (%.2f ns per covered texel; moving the disc's bytes alone: %.1f us), "
+                    "along a stroke: %.1f\n",
+                    size, stamp * 1e6, stamp * 1e9 / covered, floor * 1e6, stroke * 1e6);
     }
     std::printf("stamp goal: <= 200 us at 2048^2\n");
 }

@@ -391,8 +391,11 @@ WT_AVX2 inline __m256i Blend8(__m256i texels, __m256i source, __m256i weights) {
 }
 
 // Eight texels a step from x0; returns where it stopped, leaving the rest to the caller.
-WT_AVX2 int ShadeSphereRowAvx2(const SphereShading& s, const float* xs, const float* ys, const float* zs,
+WT_AVX2 int ShadeSphereRowAvx2(const SphereShading& shading, const float* xs, const float* ys, const float* zs,
                                std::uint8_t* texels, int row, int x0, int x1, bool& wrote) {
+    // Copies no texel store can alias, so they stay in registers through the loop.
+    const SphereShading s = shading;
+    bool any = false;
     int column = x0;
     for (; column + 8 <= x1; column += 8) {
         const auto i = static_cast<std::size_t>(column);
@@ -401,14 +404,15 @@ WT_AVX2 int ShadeSphereRowAvx2(const SphereShading& s, const float* xs, const fl
         auto* at = reinterpret_cast<__m256i*>(texels + i * 4);
         if (s.full == 256 && _mm256_movemask_ps(_mm256_cmp_ps(d2, _mm256_set1_ps(s.inner), _CMP_LE_OQ)) == 0xFF) {
             _mm256_storeu_si256(at, LoadSource8(s.source, row, column));  // all eight copy the source
-            wrote = true;
+            any = true;
             continue;
         }
         const __m256i weights = SphereWeights8(s, d2);
         if (_mm256_testz_si256(weights, weights)) continue;
         _mm256_storeu_si256(at, Blend8(_mm256_loadu_si256(at), LoadSource8(s.source, row, column), weights));
-        wrote = true;
+        any = true;
     }
+    wrote = wrote || any;
     return column;
 }
 #undef WT_AVX2
