@@ -28,6 +28,7 @@ def controller():
     manager = add({"name": "[Controller Manager]"})
     # Every town's level complete screen pays into the balance here; the menu's keeper goes with the menu.
     add({"name": "Virtual Currency", "components": [{"type": "VirtualCurrency"}]})
+    add({"name": "Fall recovery", "components": [{"type": "FallRecovery"}]})
     vehicles = add({"name": "Vehicles"})
     for v in CATALOG:
         add({"name": f"Vehicle {v['id']}", "parent": vehicles, "active": False,

@@ -8,6 +8,7 @@
 #include "data/GameSettings.h"
 #include "data/PlayerPrefKeys.h"
 #include "gameplay/ControllerManager.h"
+#include "gameplay/FallRecovery.h"
 #include "gameplay/GamePlayManager.h"
 #include "missions/Mission.h"
 #include "missions/Objective.h"
@@ -309,6 +310,30 @@ TEST_F(MissionRoad, TheWashingTipComesAfterTheTalkAndGoesAgain) {
     EXPECT_EQ(wt::PrefsStore::GetInt(PlayerPrefKeys::TutorialCompleted, 0), 1);
     Seconds(6.0f);
     EXPECT_FALSE(Shown(gameplay->tutorial_GunControlAndFlipShower));
+}
+
+// Off a quay or past the ground's edge nothing stops a fall: the body comes back where play goes on.
+TEST_F(MissionRoad, WhatFallsOutOfTheTownComesBack) {
+    SkipTheDrive();
+    Open(1);
+    world.CreateObject("Fall recovery").AddComponent<FallRecovery>();
+    const auto near = [](const wt::GameObject& body, const wt::GameObject& place) {
+        return glm::distance(body.transform().position(), place.transform().position()) < 1e-3f;
+    };
+    wt::GameObject& car = controller->activePlayerVehicle->gameObject();
+    car.transform().SetPosition({60.0f, -40.0f, 0.0f});
+    wt::GameObject& walker = *controller->TpsTransform();
+    walker.transform().SetPosition({-60.0f, -40.0f, 0.0f});
+    Frames(1);
+    EXPECT_TRUE(near(car, *gameplay->vehicleSpawnPoint));
+    EXPECT_TRUE(near(walker, *gameplay->playerSpawnPoint));
+
+    const Job& job = jobs[1];
+    job.mission->Begin();
+    EndConversation(job);
+    controller->fpsTransform->transform().SetPosition({0.0f, -40.0f, 0.0f});
+    Frames(1);
+    EXPECT_TRUE(near(*controller->fpsTransform, *job.washingSpot)) << "the washer, at the job's washing spot";
 }
 
 TEST_F(MissionRoad, AnAbortCompletesTheMissionTwiceAndTheSecondSwitchChangesNothing) {
