@@ -25,7 +25,11 @@ constexpr float kPedalPerKmh = 0.125f;      // pedal per km/h away from the want
 constexpr float kHalted = 1.0f;             // km/h
 constexpr float kRetryAfter = 8.0f;         // seconds before a button press is tried again
 constexpr float kStuckAfter = 2.5f;         // seconds pressing on without moving: it hit something
-constexpr float kBackUpFor = 2.0f;          // seconds of reversing out again
+constexpr float kBackUpFor = 2.0f;          // seconds of reversing out again, once more for each time in a row
+constexpr int kLongestBackUps = 3;          // ... up to this many times as long
+constexpr float kSamePinning = 3.0f;        // m: stuck this near the last place it stuck, the same thing holds it
+constexpr float kSwerve = 2.5f;             // m aside of the route it steers for, past what held it again
+constexpr float kSwerveFor = 3.0f;          // seconds of driving aside after backing out
 constexpr float kWalkStuckAfter = 1.5f;     // seconds between checks that a walker gets anywhere
 constexpr float kWalkProgress = 0.3f;       // m it must have covered since the last check
 constexpr float kSidestepFor = 0.8f;        // seconds of a first step aside, longer on the next tries
@@ -218,7 +222,11 @@ void DriveBot::Drive() {
     }
     const float deltaTime = gameObject().world().time().deltaTime;
     const glm::vec3 aim = AimPoint(body.position(), 7.0f + metresPerSecond * 0.6f);
-    const glm::vec2 toAim = Flat(aim - body.position());
+    glm::vec2 toAim = Flat(aim - body.position());
+    if (swerveFor_ > 0.0f && backingUp_ <= 0.0f && glm::length(toAim) > 1e-3f) {
+        swerveFor_ -= deltaTime;
+        toAim += glm::vec2(-toAim.y, toAim.x) / glm::length(toAim) * swerveSide_ * kSwerve;
+    }
     const float off = glm::degrees(std::atan2(glm::dot(toAim, Flat(body.right())), glm::dot(toAim, Flat(body.forward()))));
     if (backingUp_ > 0.0f) {  // reversing turns the other way round
         backingUp_ -= deltaTime;
@@ -230,7 +238,7 @@ void DriveBot::Drive() {
     stuckFor_ = std::fabs(kmh) < kHalted ? stuckFor_ + deltaTime : 0.0f;
     if (stuckFor_ > kStuckAfter) {
         stuckFor_ = 0.0f;
-        backingUp_ = kBackUpFor;
+        BackUp(Flat(body.position()));
     }
 
     const float brakingReach = metresPerSecond * metresPerSecond / (2.0f * kBrakingPerSecond) + 12.0f;
@@ -238,6 +246,18 @@ void DriveBot::Drive() {
     wanted = std::min(wanted, 8.0f + toTarget * 1.2f);  // easing in to the target
     const float error = wanted - kmh;
     SetPedals(error * kPedalPerKmh, -error * kPedalPerKmh);
+}
+
+// Out of what it drove into. Held by the same thing again (a lamp post at the nose, a car parked on the route)
+// it backs out farther and then steers past one side of it, the other side the next time, instead of nosing
+// into it again.
+void DriveBot::BackUp(const glm::vec2& at) {
+    const bool again = pinnedAt_ && glm::distance(at, *pinnedAt_) < kSamePinning;
+    pinnings_ = again ? pinnings_ + 1 : 1;
+    pinnedAt_ = at;
+    backingUp_ = kBackUpFor * static_cast<float>(std::min(pinnings_, kLongestBackUps));
+    swerveFor_ = again ? kSwerveFor : 0.0f;
+    swerveSide_ = pinnings_ % 2 == 0 ? 1.0f : -1.0f;
 }
 
 void DriveBot::Stop() {

@@ -49,6 +49,7 @@ private:
     void Walk();
     void Drive();
     void Stop();
+    void BackUp(const glm::vec2& at);
     void PressVehicleButton();
     void SetStick(glm::vec2 stick) const;
     void SetPedals(float accelerate, float brake) const;
@@ -65,6 +66,10 @@ private:
     bool pressed_ = false;
     float stuckFor_ = 0.0f;     // seconds with the throttle down and the car not moving
     float backingUp_ = 0.0f;    // seconds left of reversing out of a wall
+    std::optional<glm::vec2> pinnedAt_;  // where it last got stuck
+    int pinnings_ = 0;          // times in a row it got stuck there
+    float swerveFor_ = 0.0f;    // seconds left of steering aside of the route
+    float swerveSide_ = 1.0f;   // which side of the route: +1 or -1
     glm::vec2 walkCheckPoint_{0.0f};  // where the walker was at the last progress check
     float walkCheckTime_ = 0.0f;
     float sidestepFor_ = 0.0f;  // seconds left of stepping aside

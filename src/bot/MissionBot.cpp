@@ -77,7 +77,8 @@ std::string MissionBot::Summary() const {
     const std::string ranOut = noJobLeft_ ? "no open job left on the task bar" : "";
     if (reports_.empty()) return ranOut.empty() ? "no job taken" : "no job taken: " + ranOut;
     std::vector<JobReport> reports = reports_;
-    // A job still being washed reports how far the washing got.
+    // A job still on the road or being washed reports how far it got.
+    if (drive_ && !reports.back().completed) reports.back().drive = "driving: " + drive_->Summary();
     if (wash_ && !reports.back().completed) {
         reports.back().surfaces = wash_->SurfaceCount();
         reports.back().stillDirty = wash_->Unfinished();

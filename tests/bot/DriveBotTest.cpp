@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/EditedScene.h"
 #include "support/RunExecutable.h"
+#include "support/TownDataDirectory.h"
 
 namespace washtown::testing {
 namespace {
@@ -36,6 +38,23 @@ TEST(DriveBot, ARunCutShortSaysHowFarTheCarIsAndFails) {
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("autoplay: NOT arrived after 0.50 s of game time, 30 frames, car "), std::string::npos)
         << run.output;
+}
+
+// Left on the downtown's pavement with a lamp post at its nose and the first
+// stretch of its route behind the café front, the car used to back out a
+// metre and nose in again for good. Held by the same thing again, it backs
+// out farther and steers past one side of it, then the other.
+TEST(DriveBot, GetsClearOfWhatHoldsItAgainAndAgain) {
+    const EditedScene town("GamePlay Theme 1", [](nlohmann::json& scene) {
+        nlohmann::json& spawn = EditedScene::Object(scene, "Vehicle spawn");
+        spawn["position"] = {-16.2, 0.1, 9.2};
+        spawn["rotation"] = {{"euler", {0, 285, 0}}};
+    });
+    const TownDataDirectory data("washtown-drive-bot-pinned", {2, 3, 4, 5, 6, 7, 8});  // Maria's job is the one left
+
+    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --jobs 1 --frames 20000" + data.Flag());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("'Wash Maria's hatchback' complete: drove: car "), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/EditedScene.h"
 #include "support/RunExecutable.h"
 #include "support/ScratchDirectory.h"
-#include "support/UnwashableTown.h"
 
 namespace washtown::testing {
 namespace {
@@ -53,7 +53,7 @@ TEST(GameBot, PlaysFromFirstLaunchThroughTheGarageToAJobAndHome) {
 // A job the wash bot gives up ends the whole game there: its line says so,
 // the summary says where it stopped, and the run fails without waiting out its frames.
 TEST(GameBot, StopsAndFailsAtAJobTheWashBotGivesUp) {
-    const UnwashableTown town("GamePlay Theme 1");
+    const EditedScene town = UnwashableTown("GamePlay Theme 1");
     const ScratchDirectory data("washtown-game-bot-gives-up");
     const std::string dataDir = " --data-dir '" + data.path().string() + "'";
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/EditedScene.h"
 #include "support/RunExecutable.h"
-#include "support/ScratchDirectory.h"
-#include "support/UnwashableTown.h"
+#include "support/TownDataDirectory.h"
 
 namespace washtown::testing {
 namespace {
@@ -53,12 +53,9 @@ TEST(MissionBot, PlaysAsManyJobsAsAsked) {
 // A town whose every job is stored as done shows an empty task bar: the bot
 // says so and fails at once instead of waiting there for its frames to run out.
 TEST(MissionBot, EndsAndFailsAtATaskBarWithNoJobLeft) {
-    const ScratchDirectory data("washtown-mission-bot-done");
-    const std::string dataDir = " --data-dir '" + data.path().string() + "'";
-    ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + dataDir).exitCode, 0);
-    for (int id = 1; id <= 12; ++id) ASSERT_EQ(RunExecutable("prefs set Level_" + std::to_string(id) + " 1" + dataDir).exitCode, 0);
+    const TownDataDirectory data("washtown-mission-bot-done", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 
-    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --jobs 2 --frames 20000" + dataDir);
+    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --jobs 2 --frames 20000" + data.Flag());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("autoplay: 0 of 2 jobs done after "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("no job taken: no open job left on the task bar"), std::string::npos) << run.output;
@@ -68,12 +65,10 @@ TEST(MissionBot, EndsAndFailsAtATaskBarWithNoJobLeft) {
 // A job the wash bot gives up ends the run there, with its give-up lines, and
 // the run fails: the second job asked for is never taken.
 TEST(MissionBot, AJobTheWashBotGivesUpEndsTheRunAndFails) {
-    const UnwashableTown town("GamePlay Theme 1");
-    const ScratchDirectory data("washtown-mission-bot-gives-up");
-    const std::string dataDir = " --data-dir '" + data.path().string() + "'";
-    ASSERT_EQ(RunExecutable("prefs set TutorialCompleted 1" + dataDir).exitCode, 0);
+    const EditedScene town = UnwashableTown("GamePlay Theme 1");
+    const TownDataDirectory data("washtown-mission-bot-gives-up", {});
 
-    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --jobs 2" + dataDir);
+    const ExecutableRun run = RunExecutable("--headless --scene 'GamePlay Theme 1' --autoplay --jobs 2" + data.Flag());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("autoplay: 0 of 2 jobs done after "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("' NOT complete: drove: "), std::string::npos) << run.output;
