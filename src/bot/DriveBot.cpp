@@ -33,6 +33,8 @@ constexpr float kSwerveFor = 3.0f;          // seconds of driving aside after ba
 constexpr float kWalkStuckAfter = 1.5f;     // seconds between checks that a walker gets anywhere
 constexpr float kWalkProgress = 0.3f;       // m it must have covered since the last check
 constexpr float kSidestepFor = 0.8f;        // seconds of a first step aside, longer on the next tries
+constexpr int kLongestSidesteps = 12;       // ... up to this many times as long
+constexpr float kSameHold = 2.0f;           // m: held this near where it was held last, the same thing holds it
 constexpr float kPastCarEnd = 3.6f;         // m from the car's middle: clear of a bumper, the longest car's too
 constexpr float kBesideDoorSide = 0.5f;     // m out on the door's side from the car's middle line
 
@@ -143,21 +145,23 @@ void DriveBot::Walk() {
 }
 
 // A walker held up by something it cannot see round (a wall, a parked car, a kerb block) steps
-// sideways for a moment, to one side a few times, then to the other.
+// sideways for a moment.
 glm::vec2 DriveBot::WalkAround(const glm::vec2& at, const glm::vec2& way) {
     const float dt = gameObject().world().time().deltaTime;
     walkCheckTime_ += dt;
     if (walkCheckTime_ >= kWalkStuckAfter) {
         if (glm::distance(at, walkCheckPoint_) < kWalkProgress) {
-            ++sidesteps_;
-            sidestepFor_ = kSidestepFor * static_cast<float>(1 + sidesteps_ % 3);
+            // Held at the same place again: farther aside each time, the sides in turn, to get round its end.
+            sidesteps_ = heldAt_ && glm::distance(at, *heldAt_) < kSameHold ? std::min(sidesteps_ + 1, kLongestSidesteps) : 1;
+            heldAt_ = at;
+            sidestepFor_ = kSidestepFor * static_cast<float>(sidesteps_);
         }
         walkCheckPoint_ = at;
         walkCheckTime_ = 0.0f;
     }
     if (sidestepFor_ <= 0.0f) return way;
     sidestepFor_ -= dt;
-    const float side = (sidesteps_ / 3) % 2 == 0 ? 1.0f : -1.0f;
+    const float side = sidesteps_ % 2 == 1 ? 1.0f : -1.0f;
     return glm::vec2(-way.y, way.x) * side;
 }
 

@@ -73,7 +73,8 @@ private:
     glm::vec2 walkCheckPoint_{0.0f};  // where the walker was at the last progress check
     float walkCheckTime_ = 0.0f;
     float sidestepFor_ = 0.0f;  // seconds left of stepping aside
-    int sidesteps_ = 0;
+    int sidesteps_ = 0;         // times in a row held at the same place
+    std::optional<glm::vec2> heldAt_;  // where the walker was last held up
 };
 
 }  // namespace washtown
