@@ -42,7 +42,11 @@ std::string Format(float value) {
     return text;
 }
 
-std::string At(const glm::vec3& p) { return "(" + Format(p.x) + ", " + Format(p.z) + ")"; }
+std::string At(const glm::vec3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.z);
+    return text;
+}
 
 float Across(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
