@@ -81,9 +81,9 @@ struct Scene {
         return {-0.3f + 0.6f * static_cast<float>(i % 7) / 6.0f, 0.0f, -0.3f + 0.6f * static_cast<float>(i % 5) / 4.0f};
     }
 
-    // What any stamp at Scattered(i) must move at the least: the positions,
-    // source and paint texels of the brush's disc read once, its paint texels
-    // written once, with no shading.
+    // A yardstick for a stamp at Scattered(i): the positions, source and paint
+    // texels of the whole disc read once and its paint texels written once,
+    // with no shading. A stamp that skips texels its brush misses can beat it.
     void TouchDisc(int i, std::vector<std::uint8_t>& scratch) {
         const wt::TexelMap& map = *paintable->texelMap();
         wt::Texture& paint = *paintable->paintTexture();
