@@ -20,6 +20,10 @@ void DelayedCalls::Cancel(const Component& target, std::string_view method) {
     std::erase_if(calls_, [&](const Call& call) { return call.owner == &target && call.method == method; });
 }
 
+void DelayedCalls::CancelDestroyed() {
+    std::erase_if(calls_, [](const Call& call) { return !call.target; });
+}
+
 bool DelayedCalls::IsPending(const Component& target, std::string_view method) const {
     return std::any_of(calls_.begin(), calls_.end(),
                        [&](const Call& call) { return call.owner == &target && call.method == method; });

@@ -16,6 +16,8 @@ public:
     void Schedule(Component& target, std::string_view method, double due);
     void Cancel(const Component& target);
     void Cancel(const Component& target, std::string_view method);
+    // Drops the calls of every destroyed component in one pass, however many went at once.
+    void CancelDestroyed();
     bool IsPending(const Component& target, std::string_view method) const;
     // Runs every call that is due, earliest first; calls made meanwhile wait for the next tick.
     void Tick(double now);

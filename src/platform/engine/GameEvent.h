@@ -64,7 +64,7 @@ class GameEvent final : public GameEventBase {
 public:
     using Listener = std::function<void(Args...)>;
 
-    GameEvent() : list_(std::make_shared<List>()) {}
+    GameEvent() = default;
     GameEvent(const GameEvent&) = delete;
     GameEvent& operator=(const GameEvent&) = delete;
 
@@ -72,6 +72,7 @@ public:
     void RemoveListener(Connection& connection) { connection.Disconnect(); }
     // Removes every listener added by code; scene-data listeners stay.
     void RemoveAllListeners() {
+        if (!list_) return;
         for (Entry& entry : list_->entries)
             if (!entry.fromScene) entry.removed = true;
         list_->Compact();
@@ -82,6 +83,7 @@ public:
     }
 
     void Invoke(Args... args) {
+        if (!list_) return;
         std::shared_ptr<List> keepAlive = list_;
         List& list = *keepAlive;
         ++list.raiseDepth;
@@ -95,6 +97,7 @@ public:
     }
 
     int listenerCount() const override {
+        if (!list_) return 0;
         int n = 0;
         for (const Entry& entry : list_->entries) n += entry.removed ? 0 : 1;
         return n;
@@ -128,11 +131,14 @@ private:
     static Value ArgumentValue(const A& arg) { return ToValue(arg); }
 
     Connection Add(Listener listener, bool fromScene) {
+        if (!list_) list_ = std::make_shared<List>();
         const std::uint64_t id = list_->nextId++;
         list_->entries.push_back(Entry{id, std::move(listener), fromScene});
         return Connection(list_, id);
     }
 
+    // Made by the first listener: most events of a town never get one, and
+    // building and tearing down thousands of empty lists dominated scene loads.
     std::shared_ptr<List> list_;
 };
 

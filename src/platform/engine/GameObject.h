@@ -146,6 +146,7 @@ private:
     int scene_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    bool teardownCollected_ = false;  // gathered by the end-of-frame destruction
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };

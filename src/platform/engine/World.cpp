@@ -118,16 +118,13 @@ void World::RunDestroyCallbacks(const std::vector<Component*>& doomed) {
         }
     for (Component* component : doomed)
         if (component->awoken_) component->OnDestroy();
-    for (Component* component : doomed) {
-        routines_.StopAll(*component);
-        delayedCalls_.Cancel(*component);
-    }
+    for (Component* component : doomed) routines_.StopAll(*component);
+    delayedCalls_.CancelDestroyed();
 }
 
 void World::DestroyPending() {
     std::vector<GameObject*> doomedObjects;
     std::unordered_set<GameObject*> ownersOfDoomed;
-    std::unordered_set<GameObject*> processed;
     // Callbacks may destroy more; keep going until nothing is left.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         std::vector<Component*> doomed;
@@ -140,7 +137,8 @@ void World::DestroyPending() {
             std::vector<GameObject*> subtree;
             CollectSubtree(*root, subtree);
             for (GameObject* object : subtree) {
-                if (!processed.insert(object).second) continue;  // a child destroyed before its parent
+                if (object->teardownCollected_) continue;  // a child destroyed before its parent
+                object->teardownCollected_ = true;
                 object->destroyed_ = true;
                 object->Retire();
                 for (const auto& component : object->components_) {
@@ -197,10 +195,18 @@ void World::Sync(Component& c) {
 }
 
 void World::SyncSubtree(GameObject& object) {
+    if (object.transform_.children_.empty()) {  // no list for a leaf, the common case
+        SyncComponents(object);
+        return;
+    }
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
-    for (GameObject* node : subtree)
-        for (std::size_t i = 0; i < node->components_.size(); ++i) Sync(*node->components_[i]);
+    for (GameObject* node : subtree) SyncComponents(*node);
+}
+
+// By index: a lifecycle call may add components to the object.
+void World::SyncComponents(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) Sync(*object.components_[i]);
 }
 
 void World::SuspendLifecycle() { ++lifecycleSuspended_; }
@@ -232,6 +238,10 @@ void World::SetEnabled(Component& component, bool enabled) {
 
 void World::SetSceneOfSubtree(GameObject& object, int scene) {
     if (object.scene_ == scene) return;  // a subtree is always in its root's scene
+    if (object.transform_.children_.empty()) {  // no list for a leaf, the common case
+        object.scene_ = scene;
+        return;
+    }
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* node : subtree) node->scene_ = scene;

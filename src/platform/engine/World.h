@@ -127,6 +127,7 @@ private:
 
     void Sync(Component& component);
     void SyncSubtree(GameObject& object);
+    void SyncComponents(GameObject& object);
     void RunPendingStarts();
     void RunFixedSteps();
     template <class F>

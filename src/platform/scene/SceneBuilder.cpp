@@ -96,10 +96,11 @@ private:
 
     template <class T>
     void ReadOptional(const nlohmann::json& entry, const char* key, T& out, const std::string& path) {
-        if (!entry.contains(key)) return;
+        const auto value = entry.find(key);
+        if (value == entry.end()) return;
         context_.objectPath = path;
         context_.field = key;
-        FieldCodec<T>::Read(entry[key], out, context_);
+        FieldCodec<T>::Read(*value, out, context_);
     }
 
     void CreateObject(const nlohmann::json& entry) {
