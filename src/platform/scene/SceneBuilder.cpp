@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/assets/AssetCodec.h"
 #include "platform/assets/Assets.h"
@@ -41,6 +42,37 @@ std::string ShortPath(const GameObject& object) {
     return path;
 }
 
+const nlohmann::json* Member(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+// An object entry with the keys the build passes branch on looked up once:
+// a town has thousands of entries, and each lookup searches the entry's keys.
+struct ObjectEntry {
+    explicit ObjectEntry(const nlohmann::json& entry)
+        : json(entry),
+          id(entry["id"].get<int>()),
+          parent(Member(entry, "parent")),
+          node(Member(entry, "node")),
+          of(Member(entry, "of")),
+          model(Member(entry, "model")),
+          prefab(Member(entry, "prefab")),
+          components(Member(entry, "components")) {}
+
+    bool hasParent() const { return parent && !parent->is_null(); }
+
+    const nlohmann::json& json;
+    int id;
+    // Null when the entry lacks the key.
+    const nlohmann::json* parent;
+    const nlohmann::json* node;
+    const nlohmann::json* of;
+    const nlohmann::json* model;
+    const nlohmann::json* prefab;
+    const nlohmann::json* components;
+};
+
 std::string Joined(const std::vector<std::string>& files, const std::string& last) {
     std::string text;
     for (const std::string& file : files) text += file + " -> ";
@@ -70,19 +102,23 @@ public:
 private:
     // The objects of the document, named, parented and placed; no components yet.
     void BuildObjects() {
-        for (const auto& entry : document_.objects())
-            if (!entry.contains("node")) CreateObject(entry);
-        for (const auto& entry : document_.objects())
-            if (entry.contains("node")) FindModelPart(entry);
-        for (const auto& entry : document_.objects()) PlaceObject(entry);
-        for (const auto& entry : document_.objects())
-            if (entry.contains("node") && entry.contains("of")) MoveModelPart(entry);
+        const nlohmann::json& objects = document_.objects();
+        entries_.reserve(objects.size());
+        objects_.reserve(objects.size());
+        for (const auto& entry : objects) entries_.emplace_back(entry);
+        for (const ObjectEntry& entry : entries_)
+            if (!entry.node) CreateObject(entry);
+        for (const ObjectEntry& entry : entries_)
+            if (entry.node) FindModelPart(entry);
+        for (const ObjectEntry& entry : entries_) PlaceObject(entry);
+        for (const ObjectEntry& entry : entries_)
+            if (entry.node && entry.of) MoveModelPart(entry);
     }
 
     // An included prefab's components attach at its entry's turn, so they
     // come in the document's order as if the prefab's objects stood there.
     void FinishComponents() {
-        for (const auto& entry : document_.objects()) AddComponents(entry);
+        for (const ObjectEntry& entry : entries_) AddComponents(entry);
         context_.ResolveReferences();
         for (const auto& listener : document_.listeners()) WireListener(listener);
         result_.errors.insert(result_.errors.end(), context_.errors.begin(), context_.errors.end());
@@ -103,31 +139,30 @@ private:
         FieldCodec<T>::Read(*value, out, context_);
     }
 
-    void CreateObject(const nlohmann::json& entry) {
-        const int id = entry["id"].get<int>();
+    void CreateObject(const ObjectEntry& entry) {
         GameObject* object = nullptr;
-        if (entry.contains("prefab")) {
+        if (entry.prefab) {
             object = InstantiatePrefab(entry);
-        } else if (entry.contains("model")) {
+        } else if (entry.model) {
             object = InstantiateModel(entry);
         } else {
             std::string name = "GameObject";
-            ReadOptional(entry, "name", name, "#" + std::to_string(id));
+            ReadOptional(entry.json, "name", name, "#" + std::to_string(entry.id));
             object = &world_.CreateObject(std::move(name), parent_);
             if (!parent_) world_.MoveToScene(*object, scene_);
         }
         if (!object) return;
-        ApplyObjectSettings(entry, *object);
-        objects_[id] = object;
+        ApplyObjectSettings(entry.json, *object);
+        objects_[entry.id] = object;
     }
 
-    GameObject* InstantiatePrefab(const nlohmann::json& entry) {
-        const std::string where = "#" + std::to_string(entry["id"].get<int>());
-        if (!entry["prefab"].is_string()) {
+    GameObject* InstantiatePrefab(const ObjectEntry& entry) {
+        const std::string where = "#" + std::to_string(entry.id);
+        if (!entry.prefab->is_string()) {
             Fail(where, "prefab", "expected a prefab path");
             return nullptr;
         }
-        const std::string path = entry["prefab"].get<std::string>();
+        const std::string path = entry.prefab->get<std::string>();
         if (std::find(includers_.begin(), includers_.end(), path) != includers_.end()) {
             Fail(where, "prefab", "prefab '" + path + "' includes itself (" + Joined(includers_, path) + ")");
             return nullptr;
@@ -138,7 +173,7 @@ private:
             Fail(where, "prefab", "missing asset '" + path + "': " + error);
             return nullptr;
         }
-        auto& included = includes_[entry["id"].get<int>()];
+        auto& included = includes_[entry.id];
         included.prefab = prefab;
         included.builder = std::make_unique<Builder>(world_, prefab->document, scene_, parent_, includers_);
         included.builder->BuildObjects();
@@ -155,9 +190,9 @@ private:
         includes_.erase(included);
     }
 
-    GameObject* InstantiateModel(const nlohmann::json& entry) {
+    GameObject* InstantiateModel(const ObjectEntry& entry) {
         std::shared_ptr<Model> model;
-        ReadOptional(entry, "model", model, "#" + std::to_string(entry["id"].get<int>()));
+        ReadOptional(entry.json, "model", model, "#" + std::to_string(entry.id));
         return model ? &BuildModel(world_, model, scene_, parent_) : nullptr;
     }
 
@@ -166,28 +201,28 @@ private:
     // or set the fields of those the model gave it. With "of": MODEL the node
     // is looked up under that model and moves under "parent", keeping its
     // place in the world (a mission may gather parts of several models).
-    void FindModelPart(const nlohmann::json& entry) {
-        const int id = entry["id"].get<int>();
-        const std::string where = "#" + std::to_string(id);
-        if (!entry["node"].is_string()) return Fail(where, "node", "expected the name of a model's node");
-        const std::string node = entry["node"].get<std::string>();
-        const char* modelKey = entry.contains("of") ? "of" : "parent";
-        if (!entry.contains(modelKey) || !entry[modelKey].is_number_integer())
+    void FindModelPart(const ObjectEntry& entry) {
+        const std::string where = "#" + std::to_string(entry.id);
+        if (!entry.node->is_string()) return Fail(where, "node", "expected the name of a model's node");
+        const std::string node = entry.node->get<std::string>();
+        const char* modelKey = entry.of ? "of" : "parent";
+        const nlohmann::json* modelId = entry.of ? entry.of : entry.parent;
+        if (!modelId || !modelId->is_number_integer())
             return Fail(where, "node", "a model's node '" + node + "' needs the model's object as \"parent\" or \"of\"");
-        auto model = objects_.find(entry[modelKey].get<int>());
+        auto model = objects_.find(modelId->get<int>());
         if (model == objects_.end())
-            return Fail(where, modelKey, "object " + std::to_string(entry[modelKey].get<int>()) +
+            return Fail(where, modelKey, "object " + std::to_string(modelId->get<int>()) +
                                              " was not built before this node of it");
         Transform* part = model->second->transform().Find(node);
         if (!part) return Fail(model->second->path(), "node", "no node '" + node + "' under this object");
-        ApplyObjectSettings(entry, part->gameObject());
-        objects_[id] = &part->gameObject();
+        ApplyObjectSettings(entry.json, part->gameObject());
+        objects_[entry.id] = &part->gameObject();
     }
 
-    void MoveModelPart(const nlohmann::json& entry) {
-        auto part = objects_.find(entry["id"].get<int>());
-        if (part == objects_.end() || !entry.contains("parent") || entry["parent"].is_null()) return;
-        auto parent = objects_.find(entry["parent"].get<int>());
+    void MoveModelPart(const ObjectEntry& entry) {
+        auto part = objects_.find(entry.id);
+        if (part == objects_.end() || !entry.hasParent()) return;
+        auto parent = objects_.find(entry.parent->get<int>());
         if (parent != objects_.end()) part->second->transform().SetParent(&parent->second->transform(), true);
     }
 
@@ -215,28 +250,28 @@ private:
         ReadOptional(entry, "scale", t.localScale, path);
     }
 
-    void PlaceObject(const nlohmann::json& entry) {
-        auto object = objects_.find(entry["id"].get<int>());
-        if (object == objects_.end() || entry.contains("node")) return;
-        if (!entry.contains("parent") || entry["parent"].is_null()) {
+    void PlaceObject(const ObjectEntry& entry) {
+        auto object = objects_.find(entry.id);
+        if (object == objects_.end() || entry.node) return;
+        if (!entry.hasParent()) {
             result_.roots.push_back(object->second);
             return;
         }
-        auto parent = objects_.find(entry["parent"].get<int>());
+        auto parent = objects_.find(entry.parent->get<int>());
         if (parent != objects_.end()) object->second->transform().SetParent(&parent->second->transform(), false);
     }
 
-    void AddComponents(const nlohmann::json& entry) {
-        FinishInclude(entry["id"].get<int>());
-        auto found = objects_.find(entry["id"].get<int>());
-        if (found == objects_.end() || !entry.contains("components")) return;
+    void AddComponents(const ObjectEntry& entry) {
+        FinishInclude(entry.id);
+        auto found = objects_.find(entry.id);
+        if (found == objects_.end() || !entry.components) return;
         GameObject& object = *found->second;
         // A model's root or part, or a prefab's root, already carries what the model or prefab gave it;
         // entries of those types set their fields.
         std::vector<Component*> fromModel;
-        if (entry.contains("node") || entry.contains("model") || entry.contains("prefab"))
+        if (entry.node || entry.model || entry.prefab)
             for (const auto& component : object.components()) fromModel.push_back(component.get());
-        for (const auto& component : entry["components"]) AddComponent(object, component, fromModel);
+        for (const auto& component : *entry.components) AddComponent(object, component, fromModel);
     }
 
     static Component* TakeFromModel(std::vector<Component*>& fromModel, const TypeInfo& type) {
@@ -334,7 +369,8 @@ private:
     Transform* parent_;
     std::vector<std::string> includers_;
     FieldContext context_;
-    std::map<int, GameObject*> objects_;
+    std::vector<ObjectEntry> entries_;  // in file order
+    std::unordered_map<int, GameObject*> objects_;
     SceneBuildResult result_;
     struct Include {
         std::shared_ptr<Prefab> prefab;  // keeps the document the builder reads

@@ -57,6 +57,18 @@ TEST_F(ByName, DelayedCallToUnknownMethodOrDestroyedTargetDoesNothing) {
     SUCCEED() << "no call reached the destroyed receiver";
 }
 
+TEST_F(ByName, DestroyingATargetDropsOnlyItsOwnDelayedCalls) {
+    wt::GameObject& other = world.CreateObject("other");
+    Receiver& survivor = other.AddComponent<Receiver>();
+    receiver.Invoke("Ping", 0.1f);
+    survivor.Invoke("Ping", 0.1f);
+    world.Destroy(object);
+    Seconds(0.05f);
+    EXPECT_TRUE(survivor.IsInvoking("Ping"));
+    Seconds(0.1f);
+    EXPECT_EQ(survivor.log, (std::vector<std::string>{"ping"}));
+}
+
 TEST_F(ByName, MessagesReachEveryReceiverAndNeedNone) {
     object.AddComponent<Bystander>();
     object.SendMessage("SetCanControl", true);

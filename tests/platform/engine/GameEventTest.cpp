@@ -18,6 +18,18 @@ TEST(GameEvent, ListenersRunInRegistrationOrderWithTheArgument) {
     EXPECT_EQ(order, (Order{"a7", "b7"}));
 }
 
+// An event holds no listener list until its first listener: everything must work before that.
+TEST(GameEvent, EventThatNeverHadAListenerRaisesCountsAndClearsThenTakesOne) {
+    wt::GameEvent<int> event;
+    event.Invoke(1);
+    event.RemoveAllListeners();
+    EXPECT_EQ(event.listenerCount(), 0);
+    Order order;
+    wt::ScopedConnection connection = event.AddListener([&](int v) { order.push_back("a" + std::to_string(v)); });
+    event.Invoke(2);
+    EXPECT_EQ(order, (Order{"a2"}));
+}
+
 TEST(GameEvent, RemovalDuringRaiseSkipsTheRemovedAndAdditionsRunFromNextRaise) {
     wt::GameEvent<> event;
     Order order;
