@@ -81,10 +81,12 @@ struct Scene {
         return {-0.3f + 0.6f * static_cast<float>(i % 7) / 6.0f, 0.0f, -0.3f + 0.6f * static_cast<float>(i % 5) / 4.0f};
     }
 
-    // A yardstick for a stamp at Scattered(i): the positions, source and paint
-    // texels of the whole disc read once and its paint texels written once,
-    // with no shading. A stamp that skips texels its brush misses can beat it.
-    void TouchDisc(int i, std::vector<std::uint8_t>& scratch) {
+    // Yardsticks for a stamp at Scattered(i): the positions (when asked),
+    // source and paint texels of the whole disc read once and its paint texels
+    // written once, with no shading. Without positions it is what any stamp
+    // into this texture must move; with them, a stamp that skips texels its
+    // brush misses can beat it.
+    void TouchDisc(int i, std::vector<std::uint8_t>& scratch, bool withPositions) {
         const wt::TexelMap& map = *paintable->texelMap();
         wt::Texture& paint = *paintable->paintTexture();
         const int size = map.width;
@@ -97,9 +99,11 @@ struct Scene {
             const int row = cy + dy, x0 = std::max(cx - half, 0), x1 = std::min(cx + half, size);
             if (row < 0 || row >= size || x1 <= x0) continue;
             const std::size_t start = map.Index(x0, row), count = static_cast<std::size_t>(x1 - x0);
-            std::memcpy(scratch.data(), map.x.data() + start, count * 4);
-            std::memcpy(scratch.data(), map.y.data() + start, count * 4);
-            std::memcpy(scratch.data(), map.z.data() + start, count * 4);
+            if (withPositions) {
+                std::memcpy(scratch.data(), map.x.data() + start, count * 4);
+                std::memcpy(scratch.data(), map.y.data() + start, count * 4);
+                std::memcpy(scratch.data(), map.z.data() + start, count * 4);
+            }
             std::memcpy(scratch.data(), sphere->texture->Row(row) + static_cast<std::size_t>(x0) * 4, count * 4);
             std::memcpy(paint.Row(row) + static_cast<std::size_t>(x0) * 4, scratch.data(), count * 4);
         }
@@ -164,12 +168,13 @@ void StampPerTextureSize() {
         Scene scene(size);
         std::vector<std::uint8_t> scratch(static_cast<std::size_t>(size) * 4);
         const double stamp = bench::MedianSeconds([&](int i) { scene.Stamp(i); }, 100);
-        const double floor = bench::MedianSeconds([&](int i) { scene.TouchDisc(i, scratch); }, 100);
+        const double disc = bench::MedianSeconds([&](int i) { scene.TouchDisc(i, scratch, true); }, 100);
+        const double texels = bench::MedianSeconds([&](int i) { scene.TouchDisc(i, scratch, false); }, 100);
         const double stroke = bench::MedianSeconds([&](int i) { scene.StrokeStamp(i); }, 100);
         const double covered = 3.14159 * 0.1 * 0.1 * size * size;  // texels under the brush's disc
-        std::printf("stamp us at %d^2: %.1f (%.2f ns per covered texel; moving the disc's bytes alone: %.1f us), "
-                    "along a stroke: %.1f\n",
-                    size, stamp * 1e6, stamp * 1e9 / covered, floor * 1e6, stroke * 1e6);
+        std::printf("stamp us at %d^2: %.1f (%.2f ns per covered texel; moving the disc's bytes alone: %.1f us, "
+                    "its source and paint texels alone: %.1f us), along a stroke: %.1f\n",
+                    size, stamp * 1e6, stamp * 1e9 / covered, disc * 1e6, texels * 1e6, stroke * 1e6);
     }
     std::printf("stamp goal: <= 200 us at 2048^2\n");
 }
