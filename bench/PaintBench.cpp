@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <emmintrin.h>
 
 #include "Summary.h"
 #include "platform/assets/MeshFactory.h"
@@ -66,6 +67,19 @@ struct Scene {
     void FullCount() {
         paintable->paintTexture()->MarkChanged();
         counter->Recount();
+    }
+    // A yardstick for a full count: the paint and reference texels read once
+    // and compared for equality alone.
+    std::uint64_t ReadBoth() const {
+        const std::vector<std::uint8_t>& paint = paintable->paintTexture()->texels;
+        const std::vector<std::uint8_t>& reference = counter->referenceTexture->texels;
+        __m128i unequal = _mm_setzero_si128();
+        for (std::size_t i = 0; i + 16 <= paint.size(); i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(paint.data() + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reference.data() + i));
+            unequal = _mm_or_si128(unequal, _mm_xor_si128(a, b));
+        }
+        return static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(unequal, _mm_setzero_si128())));
     }
     // Stamps far apart: each finds little of its texels in the cache.
     void Stamp(int i) { sphere->PaintOn(*paintable, Scattered(i), down); }
@@ -147,11 +161,13 @@ void CounterBesideMemcpy() {
     Scene scene(kCountedSize);
     Copy copy;
     // Alternating batches, so a busy machine slows both alike.
-    std::vector<double> ratios, counts, copies;
+    std::vector<double> ratios, readRatios, counts, copies, reads;
     for (int round = 0; round < 7; ++round) {
         counts.push_back(bench::MedianSeconds([&](int) { scene.FullCount(); }, 50, 3));
         copies.push_back(bench::MedianSeconds([&](int) { copy.Run(); }, 50, 3));
+        reads.push_back(bench::MedianSeconds([&](int) { benchmark::DoNotOptimize(scene.ReadBoth()); }, 50, 3));
         ratios.push_back(counts.back() / copies.back());
+        readRatios.push_back(reads.back() / copies.back());
     }
     const auto median = [](std::vector<double> v) {
         std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
@@ -159,7 +175,8 @@ void CounterBesideMemcpy() {
     };
     std::printf("counter us: %.1f (memcpy of the same %d KiB: %.1f us)\n", median(counts) * 1e6,
                 kCountedSize * kCountedSize * 4 / 1024, median(copies) * 1e6);
-    std::printf("counter/memcpy ratio: %.2f (goal <= 1.2)\n", median(ratios));
+    std::printf("counter/memcpy ratio: %.2f (goal <= 1.2); reading the paint and reference alone: %.1f us, %.2f x memcpy\n",
+                median(ratios), median(reads) * 1e6, median(readRatios));
 }
 WT_BENCH_SUMMARY(CounterBesideMemcpy);
 
