@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <emmintrin.h>
 
 #include "Summary.h"
 #include "platform/assets/MeshFactory.h"
@@ -67,6 +68,19 @@ struct Scene {
         paintable->paintTexture()->MarkChanged();
         counter->Recount();
     }
+    // A yardstick for a full count: the paint and reference texels read once
+    // and compared for equality alone.
+    std::uint64_t ReadBoth() const {
+        const std::vector<std::uint8_t>& paint = paintable->paintTexture()->texels;
+        const std::vector<std::uint8_t>& reference = counter->referenceTexture->texels;
+        __m128i unequal = _mm_setzero_si128();
+        for (std::size_t i = 0; i + 16 <= paint.size(); i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(paint.data() + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reference.data() + i));
+            unequal = _mm_or_si128(unequal, _mm_xor_si128(a, b));
+        }
+        return static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(unequal, _mm_setzero_si128())));
+    }
     // Stamps far apart: each finds little of its texels in the cache.
     void Stamp(int i) { sphere->PaintOn(*paintable, Scattered(i), down); }
     // Stamps as a held spray lays them, each 2 cm on from the last, in passes
@@ -81,10 +95,12 @@ struct Scene {
         return {-0.3f + 0.6f * static_cast<float>(i % 7) / 6.0f, 0.0f, -0.3f + 0.6f * static_cast<float>(i % 5) / 4.0f};
     }
 
-    // A yardstick for a stamp at Scattered(i): the positions, source and paint
-    // texels of the whole disc read once and its paint texels written once,
-    // with no shading. A stamp that skips texels its brush misses can beat it.
-    void TouchDisc(int i, std::vector<std::uint8_t>& scratch) {
+    // Yardsticks for a stamp at Scattered(i): the positions (when asked),
+    // source and paint texels of the whole disc read once and its paint texels
+    // written once, with no shading. Without positions it is what any stamp
+    // into this texture must move; with them, a stamp that skips texels its
+    // brush misses can beat it.
+    void TouchDisc(int i, std::vector<std::uint8_t>& scratch, bool withPositions) {
         const wt::TexelMap& map = *paintable->texelMap();
         wt::Texture& paint = *paintable->paintTexture();
         const int size = map.width;
@@ -97,9 +113,11 @@ struct Scene {
             const int row = cy + dy, x0 = std::max(cx - half, 0), x1 = std::min(cx + half, size);
             if (row < 0 || row >= size || x1 <= x0) continue;
             const std::size_t start = map.Index(x0, row), count = static_cast<std::size_t>(x1 - x0);
-            std::memcpy(scratch.data(), map.x.data() + start, count * 4);
-            std::memcpy(scratch.data(), map.y.data() + start, count * 4);
-            std::memcpy(scratch.data(), map.z.data() + start, count * 4);
+            if (withPositions) {
+                std::memcpy(scratch.data(), map.x.data() + start, count * 4);
+                std::memcpy(scratch.data(), map.y.data() + start, count * 4);
+                std::memcpy(scratch.data(), map.z.data() + start, count * 4);
+            }
             std::memcpy(scratch.data(), sphere->texture->Row(row) + static_cast<std::size_t>(x0) * 4, count * 4);
             std::memcpy(paint.Row(row) + static_cast<std::size_t>(x0) * 4, scratch.data(), count * 4);
         }
@@ -143,11 +161,13 @@ void CounterBesideMemcpy() {
     Scene scene(kCountedSize);
     Copy copy;
     // Alternating batches, so a busy machine slows both alike.
-    std::vector<double> ratios, counts, copies;
+    std::vector<double> ratios, readRatios, counts, copies, reads;
     for (int round = 0; round < 7; ++round) {
         counts.push_back(bench::MedianSeconds([&](int) { scene.FullCount(); }, 50, 3));
         copies.push_back(bench::MedianSeconds([&](int) { copy.Run(); }, 50, 3));
+        reads.push_back(bench::MedianSeconds([&](int) { benchmark::DoNotOptimize(scene.ReadBoth()); }, 50, 3));
         ratios.push_back(counts.back() / copies.back());
+        readRatios.push_back(reads.back() / copies.back());
     }
     const auto median = [](std::vector<double> v) {
         std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
@@ -155,7 +175,8 @@ void CounterBesideMemcpy() {
     };
     std::printf("counter us: %.1f (memcpy of the same %d KiB: %.1f us)\n", median(counts) * 1e6,
                 kCountedSize * kCountedSize * 4 / 1024, median(copies) * 1e6);
-    std::printf("counter/memcpy ratio: %.2f (goal <= 1.2)\n", median(ratios));
+    std::printf("counter/memcpy ratio: %.2f (goal <= 1.2); reading the paint and reference alone: %.1f us, %.2f x memcpy\n",
+                median(ratios), median(reads) * 1e6, median(readRatios));
 }
 WT_BENCH_SUMMARY(CounterBesideMemcpy);
 
@@ -164,12 +185,13 @@ void StampPerTextureSize() {
         Scene scene(size);
         std::vector<std::uint8_t> scratch(static_cast<std::size_t>(size) * 4);
         const double stamp = bench::MedianSeconds([&](int i) { scene.Stamp(i); }, 100);
-        const double floor = bench::MedianSeconds([&](int i) { scene.TouchDisc(i, scratch); }, 100);
+        const double disc = bench::MedianSeconds([&](int i) { scene.TouchDisc(i, scratch, true); }, 100);
+        const double texels = bench::MedianSeconds([&](int i) { scene.TouchDisc(i, scratch, false); }, 100);
         const double stroke = bench::MedianSeconds([&](int i) { scene.StrokeStamp(i); }, 100);
         const double covered = 3.14159 * 0.1 * 0.1 * size * size;  // texels under the brush's disc
-        std::printf("stamp us at %d^2: %.1f (%.2f ns per covered texel; moving the disc's bytes alone: %.1f us), "
-                    "along a stroke: %.1f\n",
-                    size, stamp * 1e6, stamp * 1e9 / covered, floor * 1e6, stroke * 1e6);
+        std::printf("stamp us at %d^2: %.1f (%.2f ns per covered texel; moving the disc's bytes alone: %.1f us, "
+                    "its source and paint texels alone: %.1f us), along a stroke: %.1f\n",
+                    size, stamp * 1e6, stamp * 1e9 / covered, disc * 1e6, texels * 1e6, stroke * 1e6);
     }
     std::printf("stamp goal: <= 200 us at 2048^2\n");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "data/SoundManager.h"
 #include "missions/Mission.h"
@@ -85,7 +86,12 @@ void WashCues::OnMissionComplete(Mission& completed) {
     if (paid_) return;
     paid_ = true;
     Play(coin);
-    if (rewardText) rewardText->SetText("+" + std::to_string(completed.missionDetail.rewardCoins) + " coins");
+    if (!rewardText) return;
+    // Appended, not "+" + ...: GCC 12 warns falsely about that sum in release builds.
+    std::string text = "+";
+    text += std::to_string(completed.missionDetail.rewardCoins);
+    text += " coins";
+    rewardText->SetText(text);
 }
 
 void WashCues::Sparkle(const Washable& surface, float scale) {

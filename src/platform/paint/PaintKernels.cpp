@@ -52,6 +52,7 @@ inline __m128i Load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_
 std::size_t CountDifferingSse2(const std::uint8_t* a, const std::uint8_t* b, const std::uint32_t* counted,
                                std::size_t from, std::size_t count, int limit, std::uint64_t& differing) {
     const __m128i limits = _mm_set1_epi32(limit);
+    std::uint64_t found = 0;  // local: `differing` could alias the texels, and a store each step makes a chain
     std::size_t i = from;
     for (; i + 16 <= count; i += 16) {
         const std::uint32_t bits = (counted[i / 32] >> (i % 32)) & 0xFFFFu;
@@ -64,47 +65,70 @@ std::size_t CountDifferingSse2(const std::uint8_t* a, const std::uint8_t* b, con
         const __m128i low = _mm_packs_epi32(DiffersAbove(x[0], y[0], limits), DiffersAbove(x[1], y[1], limits));
         const __m128i high = _mm_packs_epi32(DiffersAbove(x[2], y[2], limits), DiffersAbove(x[3], y[3], limits));
         const auto differs = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
-        differing += static_cast<std::uint64_t>(std::popcount(differs & bits));
+        found += static_cast<std::uint64_t>(std::popcount(differs & bits));
     }
+    differing += found;
     return i;
 }
 #endif
 
 #if defined(WT_PAINT_AVX2)
+// Eight texels: the absolute differences of their channels.
+__attribute__((target("avx2"))) inline __m256i AbsoluteDifferences8(__m256i x, __m256i y) {
+    return _mm256_or_si256(_mm256_subs_epu8(x, y), _mm256_subs_epu8(y, x));
+}
+
 // Eight texels: the sums of their four channel differences, as 32-bit lanes.
-__attribute__((target("avx2"))) inline __m256i DifferenceSums8(__m256i x, __m256i y) {
-    const __m256i absolute = _mm256_or_si256(_mm256_subs_epu8(x, y), _mm256_subs_epu8(y, x));
+__attribute__((target("avx2"))) inline __m256i DifferenceSums8(__m256i absolute) {
     return _mm256_madd_epi16(_mm256_maddubs_epi16(absolute, _mm256_set1_epi8(1)), _mm256_set1_epi16(1));
 }
 
 // 32 texels a step; returns how many it handled, leaving the rest to the caller.
-// Each block is loaded once: compared byte for byte first (what the brush has
-// not reached equals the reference exactly) and summed only when it differs.
+// Each block is loaded once and settled as cheaply as it can be: what the brush
+// has not reached equals the reference byte for byte; what it washed has some
+// channel beyond the limit in every texel; only the rest is summed.
 __attribute__((target("avx2,popcnt"))) std::size_t CountDifferingAvx2(const std::uint8_t* a, const std::uint8_t* b,
                                                                        const std::uint32_t* counted, std::size_t count,
                                                                        int limit, std::uint64_t& differing) {
     // Sums stay below 1021, so the comparison can run on 16-bit lanes.
     const __m256i limits = _mm256_set1_epi16(static_cast<short>(std::clamp(limit, -32768, 32767)));
+    // No channel exceeds 255, so at a limit of 255 or more nothing is settled early.
+    const __m256i channelLimits = _mm256_set1_epi8(static_cast<char>(std::clamp(limit, 0, 255)));
+    const __m256i zero = _mm256_setzero_si256();
     // Packing works within 128-bit halves; this puts the 32 results back in texel order.
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    std::uint64_t found = 0;  // local: `differing` could alias the texels, and a store each step makes a chain
     std::size_t i = 0;
     for (; i + 32 <= count; i += 32) {
         const std::uint32_t bits = counted[i / 32];
         if (bits == 0) continue;
         __m256i x[4], y[4];
-        __m256i unequal = _mm256_setzero_si256();
+        __m256i unequal = zero;
         for (int k = 0; k < 4; ++k) {
             x[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i * 4 + static_cast<std::size_t>(k) * 32));
             y[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i * 4 + static_cast<std::size_t>(k) * 32));
             unequal = _mm256_or_si256(unequal, _mm256_xor_si256(x[k], y[k]));
         }
         if (_mm256_testz_si256(unequal, unequal)) continue;
-        const __m256i low = _mm256_packs_epi32(DifferenceSums8(x[0], y[0]), DifferenceSums8(x[1], y[1]));
-        const __m256i high = _mm256_packs_epi32(DifferenceSums8(x[2], y[2]), DifferenceSums8(x[3], y[3]));
+        __m256i absolute[4], beyond[4];  // beyond: what each channel exceeds the limit by
+        for (int k = 0; k < 4; ++k) {
+            absolute[k] = AbsoluteDifferences8(x[k], y[k]);
+            beyond[k] = _mm256_subs_epu8(absolute[k], channelLimits);
+        }
+        // A zero lane of the four registers' minimum: some texel has no channel beyond the limit.
+        const __m256i least = _mm256_min_epu32(_mm256_min_epu32(beyond[0], beyond[1]), _mm256_min_epu32(beyond[2], beyond[3]));
+        const __m256i unsettled = _mm256_cmpeq_epi32(least, zero);
+        if (_mm256_testz_si256(unsettled, unsettled)) {
+            found += static_cast<std::uint64_t>(__builtin_popcount(bits));
+            continue;
+        }
+        const __m256i low = _mm256_packs_epi32(DifferenceSums8(absolute[0]), DifferenceSums8(absolute[1]));
+        const __m256i high = _mm256_packs_epi32(DifferenceSums8(absolute[2]), DifferenceSums8(absolute[3]));
         const __m256i differs = _mm256_packs_epi16(_mm256_cmpgt_epi16(low, limits), _mm256_cmpgt_epi16(high, limits));
         const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permutevar8x32_epi32(differs, order)));
-        differing += static_cast<std::uint64_t>(__builtin_popcount(mask & bits));
+        found += static_cast<std::uint64_t>(__builtin_popcount(mask & bits));
     }
+    differing += found;
     return i;
 }
 

@@ -154,12 +154,11 @@ std::shared_ptr<const TexelMap> TexelMap::For(const std::shared_ptr<const Mesh>&
     };
     static std::vector<Entry> cache;
     std::erase_if(cache, [](const Entry& e) { return e.mesh.expired() || e.map.expired(); });
-    const Mesh& source = *mesh;
+    const std::uint64_t version = mesh->version;
     for (const Entry& e : cache)
-        if (e.mesh.lock().get() == &source && e.version == source.version && e.width == width && e.height == height)
-            return e.map.lock();
-    auto map = std::make_shared<const TexelMap>(Build(source, width, height));
-    cache.push_back({mesh, source.version, width, height, map});
+        if (e.mesh.lock() == mesh && e.version == version && e.width == width && e.height == height) return e.map.lock();
+    auto map = std::make_shared<const TexelMap>(Build(*mesh, width, height));
+    cache.push_back({mesh, version, width, height, map});
     return map;
 }
 

@@ -44,21 +44,23 @@ TEST(PaintKernels, TexelDiffersOnlyWhenChannelDifferencesSumAboveTheLimit) {
         {{1, 1, 1, 0}, 0.01f, true},    {{0, 0, 0, 3}, 0.01f, true},      {{0, 0, 0, 0}, 0.0f, false},
         {{0, 0, 1, 0}, 0.0f, true},     {{255, 0, 0, 0}, 1.0f, false},    {{255, 1, 0, 0}, 1.0f, true},
         {{255, 255, 255, 255}, 4.0f, false}, {{127, 0, 0, 0}, 0.5f, false}, {{64, 64, 0, 0}, 0.5f, true},
+        {{2, 2, 0, 0}, 0.01f, true},    {{128, 0, 0, 0}, 0.5f, true},     {{255, 0, 0, 0}, 1.1f, false},
     };
+    constexpr std::uint32_t kTexels = 40;
     for (const auto& c : cases) {
-        // The same difference 20 times over, upward on even texels and downward
-        // on odd ones, so both the wide and the tail loops see both signs.
-        std::vector<std::uint8_t> a(20 * 4), b(20 * 4);
-        const std::vector<std::uint32_t> counted = CountedBits(std::vector<bool>(20, true));
-        for (std::size_t i = 0; i < 20; ++i) {
+        // The same difference 40 times over, upward on even texels and downward
+        // on odd ones, so the widest loop (32 texels a step) and the tail loops see both signs.
+        std::vector<std::uint8_t> a(kTexels * 4), b(kTexels * 4);
+        const std::vector<std::uint32_t> counted = CountedBits(std::vector<bool>(kTexels, true));
+        for (std::size_t i = 0; i < kTexels; ++i) {
             for (std::size_t ch = 0; ch < 4; ++ch) {
                 const bool up = i % 2 == 0;
                 a[i * 4 + ch] = up ? 0 : 255;
                 b[i * 4 + ch] = static_cast<std::uint8_t>(up ? c.delta[ch] : 255 - c.delta[ch]);
             }
         }
-        EXPECT_EQ(CountDifferingTexels(a.data(), b.data(), counted.data(), 20, DifferenceLimit(c.threshold)),
-                  c.differs ? 20u : 0u)
+        EXPECT_EQ(CountDifferingTexels(a.data(), b.data(), counted.data(), kTexels, DifferenceLimit(c.threshold)),
+                  c.differs ? kTexels : 0u)
             << int(c.delta[0]) << "," << int(c.delta[1]) << "," << int(c.delta[2]) << "," << int(c.delta[3])
             << " at " << c.threshold;
     }
