@@ -11,4 +11,7 @@
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
 #pragma GCC diagnostic ignored "-Wdouble-promotion"
 #pragma GCC diagnostic ignored "-Wcast-qual"
+#if !defined(__clang__)  // GCC alone has it
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #endif

@@ -30,7 +30,7 @@ void TaskStatusUI::UpdateProgress(float progress) {
     // The panel closes when the job completes; until then some dirt is left,
     // so it never claims 100%.
     const int percent = std::min(static_cast<int>(std::lround(shown * 100.0f)), 99);
-    char text[8];
+    char text[16];  // room for any int: GCC cannot see the clamp above
     std::snprintf(text, sizeof text, "%02d%%", percent);
     text_TMPro_TaskProgress->SetText(text);
 }
