@@ -219,15 +219,22 @@ ShapeBox InShapeSpace(const glm::vec3& min, const glm::vec3& max, const ShapeTra
 // How far a shape reaches into a tile.
 enum class Reach { None, Partly, Whole };
 
-// Runs `shadeRow(row, x0, x1, whole)`, which returns whether it wrote, over
-// the tiles the shape reaches, and marks the rows where it wrote. `reaches`
-// judges each group's box in shape space, then the boxes of the tiles of the
-// groups it reaches; `whole` says it answered Reach::Whole for the tile.
-// Side-by-side tiles with the same answer are shaded as one run per row, so
-// the texel planes are read in long sweeps rather than 16 texels at a time.
-template <class Reaches, class ShadeRow>
-bool ForEachReachedTile(const TexelMap& map, const ShapeTransform& t, std::span<std::uint64_t> rowVersions,
-                        std::uint64_t version, Reaches&& reaches, ShadeRow&& shadeRow) {
+// Side-by-side tiles a shape reaches alike: texels [x0, x1) of rows [y0, y1).
+struct Run {
+    int x0, x1, y0, y1;
+    bool whole;                     // the shape was judged to cover every tile whole
+    const TexelMap::Plane* plane;  // the tiles' plane, or null
+};
+
+// Runs `shadeRun(run, wrote)` over the tiles the shape reaches; it calls
+// wrote(row) for each row it changed, which marks the row. `reaches` judges
+// each group's box in shape space, then the boxes of the tiles of the groups
+// it reaches. Side-by-side tiles on the same plane, or on none with the same
+// answer, make one run, so rows are worked in long sweeps rather than 16
+// texels at a time.
+template <class Reaches, class ShadeRun>
+bool ForEachReachedRun(const TexelMap& map, const ShapeTransform& t, std::span<std::uint64_t> rowVersions,
+                       std::uint64_t version, Reaches&& reaches, ShadeRun&& shadeRun) {
     struct Reached {
         std::uint32_t tile;  // into map.tiles, which lie row by row
         bool whole;
@@ -245,22 +252,31 @@ bool ForEachReachedTile(const TexelMap& map, const ShapeTransform& t, std::span<
     const auto joins = [&](const Reached& left, const Reached& right) {
         const TexelMap::Tile& a = map.tiles[left.tile];
         const TexelMap::Tile& b = map.tiles[right.tile];
-        return left.whole == right.whole && a.y0 == b.y0 && a.x1 == b.x0;
+        const bool alike = a.plane >= 0 ? a.plane == b.plane : b.plane < 0 && left.whole == right.whole;
+        return alike && a.y0 == b.y0 && a.x1 == b.x0;
     };
     bool reachedAny = false;
+    const auto wrote = [&](int row) {
+        reachedAny = true;
+        rowVersions[static_cast<std::size_t>(row)] = version;
+    };
     for (std::size_t first = 0; first < reached.size();) {
         std::size_t last = first;
         while (last + 1 < reached.size() && joins(reached[last], reached[last + 1])) ++last;
         const TexelMap::Tile& start = map.tiles[reached[first].tile];
+        const TexelMap::Plane* plane = start.plane >= 0 ? &map.planes[static_cast<std::size_t>(start.plane)] : nullptr;
         const int x1 = map.tiles[reached[last].tile].x1;
-        for (int row = start.y0; row < start.y1; ++row) {
-            if (!shadeRow(row, start.x0, x1, reached[first].whole)) continue;
-            reachedAny = true;
-            rowVersions[static_cast<std::size_t>(row)] = version;
-        }
+        shadeRun(Run{start.x0, x1, start.y0, start.y1, reached[first].whole, plane}, wrote);
         first = last + 1;
     }
     return reachedAny;
+}
+
+// Each row of the run through `shadeRow(row)`, which returns whether it wrote.
+template <class Wrote, class ShadeRow>
+void ShadeEachRow(const Run& run, Wrote&& wrote, ShadeRow&& shadeRow) {
+    for (int row = run.y0; row < run.y1; ++row)
+        if (shadeRow(row)) wrote(row);
 }
 
 // What a sphere stamp needs per texel, as plain values.
@@ -270,6 +286,17 @@ struct SphereShading {
     int full;     // the weight at full strength, 0..256
     float fade;   // 1 / softness
     float inner;  // squared radius inside which the source is copied as it is
+};
+
+// Columns [first, end) of a row.
+struct Span {
+    int first, end;
+    bool Empty() const { return first >= end; }
+};
+
+// Positions of texels from some column on, one array per axis.
+struct Positions {
+    const float *x, *y, *z;
 };
 
 // One texel: blends the source in by how deep inside the ball it lies.
@@ -415,15 +442,17 @@ WT_AVX2 inline __m256i Blend8(__m256i texels, __m256i source, __m256i weights) {
 }
 
 // Eight texels a step from x0; returns where it stopped, leaving the rest to the caller.
-WT_AVX2 int ShadeSphereRowAvx2(const SphereShading& shading, const float* xs, const float* ys, const float* zs,
-                               std::uint8_t* texels, int row, int x0, int x1, bool& wrote) {
+WT_AVX2 int ShadeSphereSpanAvx2(const SphereShading& shading, Positions positions, std::uint8_t* texels, int row,
+                                int x0, int x1, bool& wrote) {
     // Copies no texel store can alias, so they stay in registers through the loop.
     const SphereShading s = shading;
+    const Positions p = positions;
     bool any = false;
     int column = x0;
     for (; column + 8 <= x1; column += 8) {
         const auto i = static_cast<std::size_t>(column);
-        const __m256 d2 = SquaredDistances8(s.toShape, xs + i, ys + i, zs + i);
+        const auto k = static_cast<std::size_t>(column - x0);
+        const __m256 d2 = SquaredDistances8(s.toShape, p.x + k, p.y + k, p.z + k);
         if (_mm256_movemask_ps(_mm256_cmp_ps(d2, _mm256_set1_ps(1.0f), _CMP_LT_OQ)) == 0) continue;  // all eight outside
         auto* at = reinterpret_cast<__m256i*>(texels + i * 4);
         if (s.full == 256 && _mm256_movemask_ps(_mm256_cmp_ps(d2, _mm256_set1_ps(s.inner), _CMP_LE_OQ)) == 0xFF) {
@@ -472,22 +501,18 @@ void PrefetchRow(const SphereShading& s, const TexelMap& map, Texture& target, i
     }
 }
 
-bool ShadeSphereRow(const SphereShading& s, const TexelMap& map, Texture& target, int row, int x0, int x1) {
-    PrefetchRow(s, map, target, row + kPrefetchRows, x0, x1);
-    const std::size_t start = map.Index(0, row);
-    const float* xs = map.x.data() + start;
-    const float* ys = map.y.data() + start;
-    const float* zs = map.z.data() + start;
-    std::uint8_t* texels = target.Row(row);
+// Texels [x0, x1) of a row, their positions read from `positions` on.
+bool ShadeSphereSpan(const SphereShading& s, Positions positions, std::uint8_t* texels, int row, int x0, int x1) {
     bool wrote = false;
     int column = x0;
 #if defined(WT_PAINT_AVX2)
-    if (HasAvx2()) column = ShadeSphereRowAvx2(s, xs, ys, zs, texels, row, x0, x1, wrote);
+    if (HasAvx2()) column = ShadeSphereSpanAvx2(s, positions, texels, row, x0, x1, wrote);
 #endif
 #if defined(__SSE2__)
     for (; column + 4 <= x1; column += 4) {
         const auto i = static_cast<std::size_t>(column);
-        const __m128 d2 = SquaredDistances4(s.toShape, xs + i, ys + i, zs + i);
+        const auto k = static_cast<std::size_t>(column - x0);
+        const __m128 d2 = SquaredDistances4(s.toShape, positions.x + k, positions.y + k, positions.z + k);
         if (_mm_movemask_ps(_mm_cmplt_ps(d2, _mm_set1_ps(1.0f))) == 0) continue;  // all four outside
         auto* at = reinterpret_cast<__m128i*>(texels + i * 4);
         if (s.full == 256 && _mm_movemask_ps(_mm_cmple_ps(d2, _mm_set1_ps(s.inner))) == 0xF) {
@@ -502,10 +527,123 @@ bool ShadeSphereRow(const SphereShading& s, const TexelMap& map, Texture& target
     }
 #endif
     for (; column < x1; ++column) {
-        const auto i = static_cast<std::size_t>(column);
-        wrote |= ShadeSphereTexel(s, xs[i], ys[i], zs[i], row, column, texels + i * 4);
+        const auto k = static_cast<std::size_t>(column - x0);
+        wrote |= ShadeSphereTexel(s, positions.x[k], positions.y[k], positions.z[k], row, column,
+                                  texels + static_cast<std::size_t>(column) * 4);
     }
     return wrote;
+}
+
+bool ShadeSphereRow(const SphereShading& s, const TexelMap& map, Texture& target, int row, int x0, int x1) {
+    PrefetchRow(s, map, target, row + kPrefetchRows, x0, x1);
+    const std::size_t start = map.Index(x0, row);
+    return ShadeSphereSpan(s, {map.x.data() + start, map.y.data() + start, map.z.data() + start}, target.Row(row),
+                           row, x0, x1);
+}
+
+// Texels [x0, x1) of a row on a plane, their positions worked out a chunk at a
+// time exactly as the map holds them.
+bool ShadeSphereSpanOnPlane(const SphereShading& s, const TexelMap::Plane& plane, std::uint8_t* texels, int row,
+                            int x0, int x1) {
+    constexpr int kChunk = 64;
+    alignas(32) float xs[kChunk], ys[kChunk], zs[kChunk];
+    const glm::vec3 start = plane.RowStart(row);
+    bool wrote = false;
+    for (int first = x0; first < x1; first += kChunk) {
+        const int end = std::min(first + kChunk, x1);
+        for (int column = first; column < end; ++column) {
+            const glm::vec3 p = start + plane.perColumn * static_cast<float>(column);  // as Plane::At
+            const auto k = static_cast<std::size_t>(column - first);
+            xs[k] = p.x;
+            ys[k] = p.y;
+            zs[k] = p.z;
+        }
+        wrote = ShadeSphereSpan(s, {xs, ys, zs}, texels, row, first, end) || wrote;
+    }
+    return wrote;
+}
+
+// A ball against a run of tiles on one plane. In the ball's space the texel at
+// (column, row) sits at origin + row * down + column * across, so along a row
+// its squared distance is a quadratic in the column, solved once per row.
+class BallOnPlane {
+public:
+    BallOnPlane(const SphereShading& s, const TexelMap::Plane& plane, const Run& run) : run_(run) {
+        const Affine& a = s.toShape;
+        const glm::dmat3 linear(a.m00, a.m10, a.m20, a.m01, a.m11, a.m21, a.m02, a.m12, a.m22);
+        const glm::dvec3 offset(a.o0, a.o1, a.o2);
+        origin_ = linear * glm::dvec3(plane.origin) + offset;
+        down_ = linear * glm::dvec3(plane.perRow);
+        across_ = linear * glm::dvec3(plane.perColumn);
+        acrossSquared_ = glm::dot(across_, across_);
+        perAcrossSquared_ = 1.0 / acrossSquared_;
+        // The shading rounds each texel's position and place in the ball to a
+        // few units in the last place of the largest terms it adds; the
+        // farthest texel of the run from the mesh's origin is at a corner.
+        double farthest = 0.0;
+        for (const int row : {run.y0, run.y1})
+            for (const int column : {run.x0, run.x1})
+                farthest = std::max(farthest, glm::length(glm::dvec3(plane.At(column, row))));
+        const double norm = std::sqrt(glm::dot(linear[0], linear[0]) + glm::dot(linear[1], linear[1]) +
+                                      glm::dot(linear[2], linear[2]));
+        slack_ = 1e-4 + 4e-6 * (norm * farthest + glm::length(offset));
+        inner_ = s.full == 256 ? static_cast<double>(s.inner) - slack_ : -1.0;
+    }
+
+    // The columns whose squared distance may be below 1: the only ones visited.
+    Span Reach(int row) const { return Below(row, 1.0 + slack_, run_.x0, run_.x1); }
+    // The columns of `reach` surely inside the part that copies; empty at the
+    // end of `reach` when there is none.
+    Span Core(int row, Span reach) const {
+        const Span core = inner_ > 0.0 ? Below(row, inner_, reach.first, reach.end) : Span{reach.end, reach.end};
+        return core.Empty() ? Span{reach.end, reach.end} : core;
+    }
+
+private:
+    // The columns of [x0, x1) whose squared distance is at most `limit`.
+    Span Below(int row, double limit, int x0, int x1) const {
+        const glm::dvec3 start = origin_ + down_ * static_cast<double>(row);
+        const double ab = glm::dot(start, across_), aa = glm::dot(start, start);
+        if (!(acrossSquared_ > 0.0)) return aa <= limit ? Span{x0, x1} : Span{x0, x0};
+        const double discriminant = ab * ab - acrossSquared_ * (aa - limit);
+        if (!(discriminant >= 0.0)) return {x0, x0};
+        const double root = std::sqrt(discriminant);
+        const auto clamped = [&](double c) { return static_cast<int>(std::clamp(c, double(x0), double(x1))); };
+        return {clamped(std::ceil((-ab - root) * perAcrossSquared_)),
+                clamped(std::floor((-ab + root) * perAcrossSquared_) + 1.0)};
+    }
+
+    Run run_;
+    glm::dvec3 origin_, down_, across_;
+    double acrossSquared_, perAcrossSquared_;
+    double slack_;  // more than the rounding of a texel's squared distance as the shading works it out
+    double inner_;  // the core's limit; below zero without one
+};
+
+int RoundUpToEight(int n) { return (n + 7) & ~7; }
+
+// A run of tiles on one plane: only the columns the ball may reach are
+// visited. Those well inside the part that copies are copied as they are; the
+// rims around them are shaded texel by texel from positions worked out on the
+// plane, so the result is the same as reading the positions.
+void ShadeSphereRunOnPlane(const SphereShading& s, const TexelMap::Plane& plane, Texture& target, const Run& run,
+                           const auto& wrote) {
+    const BallOnPlane ball(s, plane, run);
+    for (int row = run.y0; row < run.y1; ++row) {
+        const Span reach = ball.Reach(row);
+        if (reach.Empty()) continue;
+        const Span core = ball.Core(row, reach);
+        // Rims widened to whole steps of eight for the wide loop: shading a
+        // texel outside the ball leaves it, and shading a core texel copies it.
+        Span left{reach.first, core.first}, right{core.end, reach.end};
+        left.end = std::min(left.first + RoundUpToEight(left.end - left.first), core.Empty() ? run.x1 : core.end);
+        if (!core.Empty()) right.first = std::max(right.end - RoundUpToEight(right.end - right.first), left.end);
+        std::uint8_t* texels = target.Row(row);
+        bool changed = ShadeSphereSpanOnPlane(s, plane, texels, row, left.first, left.end);
+        if (left.end < right.first) changed = CopySourceRow(s.source, target, row, left.end, right.first) || changed;
+        changed = ShadeSphereSpanOnPlane(s, plane, texels, row, right.first, right.end) || changed;
+        if (changed) wrote(row);
+    }
 }
 
 int Weight(float strength) { return static_cast<int>(std::lround(std::clamp(strength, 0.0f, 1.0f) * 256.0f)); }
@@ -529,10 +667,14 @@ bool Stamp(const TexelMap& map, Texture& target, const SphereStamp& stamp, std::
         const glm::vec3 farthest = glm::abs(box.centre) + box.extent;
         return full && glm::dot(farthest, farthest) <= copied ? Reach::Whole : Reach::Partly;
     };
-    return ForEachReachedTile(map, stamp.toShape, rowVersions, version, reaches, [&](int row, int x0, int x1, bool whole) {
-        if (whole) return CopySourceRow(shading.source, target, row, x0, x1);
-        return ShadeSphereRow(shading, map, target, row, x0, x1);
-    });
+    const auto shadeRun = [&](const Run& run, const auto& wrote) {
+        if (run.plane) return ShadeSphereRunOnPlane(shading, *run.plane, target, run, wrote);
+        ShadeEachRow(run, wrote, [&](int row) {
+            if (run.whole) return CopySourceRow(shading.source, target, row, run.x0, run.x1);
+            return ShadeSphereRow(shading, map, target, row, run.x0, run.x1);
+        });
+    };
+    return ForEachReachedRun(map, stamp.toShape, rowVersions, version, reaches, shadeRun);
 }
 
 bool Stamp(const TexelMap& map, Texture& target, const DecalStamp& stamp, std::span<std::uint64_t> rowVersions,
@@ -547,7 +689,7 @@ bool Stamp(const TexelMap& map, Texture& target, const DecalStamp& stamp, std::s
                                                                                                  : Reach::None;
     };
     const Affine toShape(stamp.toShape);
-    const auto shadeRow = [&](int row, int x0, int x1, bool) {
+    const auto shadeRow = [&](int row, int x0, int x1) {
         const std::size_t start = map.Index(0, row);
         std::uint8_t* texels = target.Row(row);
         bool wrote = false;
@@ -564,7 +706,9 @@ bool Stamp(const TexelMap& map, Texture& target, const DecalStamp& stamp, std::s
         }
         return wrote;
     };
-    return ForEachReachedTile(map, stamp.toShape, rowVersions, version, reaches, shadeRow);
+    return ForEachReachedRun(map, stamp.toShape, rowVersions, version, reaches, [&](const Run& run, const auto& wrote) {
+        ShadeEachRow(run, wrote, [&](int row) { return shadeRow(row, run.x0, run.x1); });
+    });
 }
 
 }  // namespace wt::PaintKernels

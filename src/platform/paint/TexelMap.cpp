@@ -62,29 +62,112 @@ void Rasterise(TexelMap& map, const UvTriangle& t, float reach) {
     }
 }
 
-// The tile at texel (tx, ty) with the bounds of its covered texels; false when it has none.
+// The tile at texel (tx, ty) and whether every texel of it is covered;
+// false when it has none.
 bool CoveredTile(const TexelMap& map, int tx, int ty, TexelMap::Tile& tile) {
     tile = {tx, ty, std::min(tx + TexelMap::kTileSize, map.width), std::min(ty + TexelMap::kTileSize, map.height),
-            glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest()), true};
+            glm::vec3(0.0f), glm::vec3(0.0f), true};
     bool any = false;
     for (int row = tile.y0; row < tile.y1; ++row) {
         for (int column = tile.x0; column < tile.x1; ++column) {
-            const std::size_t i = map.Index(column, row);
-            tile.full = tile.full && map.covered[i];
-            if (!map.covered[i]) continue;
-            const glm::vec3 p(map.x[i], map.y[i], map.z[i]);
-            tile.min = glm::min(tile.min, p);
-            tile.max = glm::max(tile.max, p);
-            any = true;
+            const bool covered = map.covered[map.Index(column, row)] != 0;
+            tile.full = tile.full && covered;
+            any = any || covered;
         }
     }
     return any;
 }
 
+glm::vec3 PositionAt(const TexelMap& map, int column, int row) {
+    const std::size_t i = map.Index(column, row);
+    return {map.x[i], map.y[i], map.z[i]};
+}
+
+// The bounds of the tile's covered texels.
+void Bound(const TexelMap& map, TexelMap::Tile& tile) {
+    tile.min = glm::vec3(std::numeric_limits<float>::max());
+    tile.max = glm::vec3(std::numeric_limits<float>::lowest());
+    for (int row = tile.y0; row < tile.y1; ++row) {
+        for (int column = tile.x0; column < tile.x1; ++column) {
+            if (!map.covered[map.Index(column, row)]) continue;
+            tile.min = glm::min(tile.min, PositionAt(map, column, row));
+            tile.max = glm::max(tile.max, PositionAt(map, column, row));
+        }
+    }
+}
+
+// How far, in texels, a tile's texels may lie from a plane that stands for
+// them: far below anything a brush or the change count can show.
+constexpr float kPlaneTolerance = 1.0f / 16.0f;
+
+bool LiesOn(const TexelMap& map, const TexelMap::Tile& tile, const TexelMap::Plane& plane) {
+    const float tolerance = kPlaneTolerance * std::min(glm::length(plane.perColumn), glm::length(plane.perRow));
+    if (!(tolerance > 0.0f)) return false;  // a patch squeezed to a line or a point
+    for (int row = tile.y0; row < tile.y1; ++row) {
+        for (int column = tile.x0; column < tile.x1; ++column) {
+            const glm::vec3 off = glm::abs(plane.At(column, row) - PositionAt(map, column, row));
+            if (!(std::max(off.x, std::max(off.y, off.z)) <= tolerance)) return false;
+        }
+    }
+    return true;
+}
+
+// The plane through a full tile's corner texels; false for a tile one texel wide or high.
+bool PlaneThroughCorners(const TexelMap& map, const TexelMap::Tile& tile, TexelMap::Plane& plane) {
+    const int width = tile.x1 - 1 - tile.x0, height = tile.y1 - 1 - tile.y0;
+    if (width <= 0 || height <= 0) return false;
+    const glm::vec3 corner = PositionAt(map, tile.x0, tile.y0);
+    plane.perColumn = (PositionAt(map, tile.x1 - 1, tile.y0) - corner) / static_cast<float>(width);
+    plane.perRow = (PositionAt(map, tile.x0, tile.y1 - 1) - corner) / static_cast<float>(height);
+    plane.origin = corner - plane.perColumn * static_cast<float>(tile.x0) - plane.perRow * static_cast<float>(tile.y0);
+    return true;
+}
+
+// A plane the full tile lies on: a neighbour's, so that runs of tiles share
+// one, else one through its corners; -1 when it is not flat.
+int FindPlane(TexelMap& map, const TexelMap::Tile& tile, int left, int above) {
+    for (const int neighbour : {left, above})
+        if (neighbour >= 0 && LiesOn(map, tile, map.planes[static_cast<std::size_t>(neighbour)])) return neighbour;
+    TexelMap::Plane plane;
+    if (!PlaneThroughCorners(map, tile, plane) || !LiesOn(map, tile, plane)) return -1;
+    map.planes.push_back(plane);
+    return static_cast<int>(map.planes.size() - 1);
+}
+
+// Moves the tile's texels onto its plane, so that positions worked out on the
+// plane and positions read from the map are the same numbers.
+void SnapToPlane(TexelMap& map, const TexelMap::Tile& tile) {
+    const TexelMap::Plane& plane = map.planes[static_cast<std::size_t>(tile.plane)];
+    for (int row = tile.y0; row < tile.y1; ++row) {
+        for (int column = tile.x0; column < tile.x1; ++column) {
+            const std::size_t i = map.Index(column, row);
+            const glm::vec3 p = plane.At(column, row);
+            map.x[i] = p.x;
+            map.y[i] = p.y;
+            map.z[i] = p.z;
+        }
+    }
+}
+
 void BuildTiles(TexelMap& map) {
-    for (int ty = 0; ty < map.height; ty += TexelMap::kTileSize)
-        for (int tx = 0; tx < map.width; tx += TexelMap::kTileSize)
-            if (TexelMap::Tile tile; CoveredTile(map, tx, ty, tile)) map.tiles.push_back(tile);
+    // The planes of the tiles to the left and above, for sharing.
+    std::vector<int> above(static_cast<std::size_t>((map.width + TexelMap::kTileSize - 1) / TexelMap::kTileSize), -1);
+    for (int ty = 0; ty < map.height; ty += TexelMap::kTileSize) {
+        int left = -1;
+        for (int tx = 0; tx < map.width; tx += TexelMap::kTileSize) {
+            int& up = above[static_cast<std::size_t>(tx / TexelMap::kTileSize)];
+            TexelMap::Tile tile;
+            if (!CoveredTile(map, tx, ty, tile)) {
+                left = up = -1;
+                continue;
+            }
+            if (tile.full) tile.plane = FindPlane(map, tile, left, up);
+            if (tile.plane >= 0) SnapToPlane(map, tile);
+            Bound(map, tile);
+            left = up = tile.plane;
+            map.tiles.push_back(tile);
+        }
+    }
 }
 
 void BuildGroups(TexelMap& map) {

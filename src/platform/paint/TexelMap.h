@@ -15,12 +15,21 @@ namespace wt {
 // planes of floats; texels no triangle covers hold NaN, so every shape test
 // rejects them without a separate check.
 struct TexelMap {
+    // A flat patch of the mesh mapped evenly onto texels: texel (column, row)
+    // sits at RowStart(row) + perColumn * column. Stamps work out positions on
+    // it instead of reading them, and solve where each row meets their shape.
+    struct Plane {
+        glm::vec3 origin, perColumn, perRow;
+        glm::vec3 RowStart(int row) const { return origin + perRow * static_cast<float>(row); }
+        glm::vec3 At(int column, int row) const { return RowStart(row) + perColumn * static_cast<float>(column); }
+    };
     // A square block of texels with the bounds of the positions it holds, so a
     // stamp visits only the blocks it can reach.
     struct Tile {
         int x0, y0, x1, y1;  // texel range, end exclusive
         glm::vec3 min, max;
-        bool full;  // every texel covered
+        bool full;       // every texel covered
+        int plane = -1;  // into planes when the tile's texels all lie on one; their positions are then At(...) exactly
     };
     // A square of up to kGroupTiles x kGroupTiles tiles, those listed in
     // groupedTiles[first, end), with their common bounds: a stamp tests each
@@ -37,6 +46,7 @@ struct TexelMap {
     std::vector<float> x, y, z;
     std::vector<std::uint8_t> covered;  // 1 where a triangle (or the dilation around one) lies
     std::vector<Tile> tiles;            // only tiles with covered texels, row by row
+    std::vector<Plane> planes;          // shared by neighbouring tiles on the same one
     std::vector<TileGroup> groups;      // only groups with tiles
     std::vector<std::uint32_t> groupedTiles;  // indices into tiles, group by group
 

@@ -133,12 +133,24 @@ wt::Texture Noise(int width, int height, std::mt19937& random) {
     return texture;
 }
 
-// The tiled, four-at-a-time stamp against the definition: texture sizes
+wt::Mesh Moved(wt::Mesh mesh, const glm::vec3& by) {
+    for (glm::vec3& p : mesh.positions) p += by;
+    return mesh;
+}
+
+// The tiled, eight-at-a-time stamp against the definition: texture sizes
 // that leave partial tiles and groups, sources of the same and of a smaller
 // size, strengths and softnesses, and balls that reach the edge or nothing.
+// On flat tiles the stamp solves where each row meets the ball and works out
+// positions: balls that graze a row, cover the whole plane, or lie far from
+// the mesh's origin, where rounding is largest, check that it still visits
+// and copies exactly the texels the definition does.
 TEST(PaintKernels, SphereStampMatchesThePlainDefinitionTexelForTexel) {
     const wt::Mesh plane = wt::MeshFactory::Plane(1.0f, 1.0f);
     const wt::Mesh box = wt::MeshFactory::Box({1.0f, 0.5f, 2.0f});
+    const glm::vec3 far(1010.0f, 2.0f, -705.0f);
+    const wt::Mesh farPlane = Moved(plane, far);
+    const wt::Mesh ball = wt::MeshFactory::Sphere(0.5f, 24, 12);  // curved: positions read, not worked out
     const struct {
         const wt::Mesh* mesh;
         int width, height, sourceSize;  // sourceSize 0: the target's size
@@ -157,6 +169,13 @@ TEST(PaintKernels, SphereStampMatchesThePlainDefinitionTexelForTexel) {
         {&plane, 256, 256, 64, {-0.1f, 0.0f, 0.2f}, {0.35f, 0.3f, 0.3f}, 1.0f, 0.1f},
         {&plane, 64, 64, 0, {3.0f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 1.0f, 0.2f},
         {&plane, 64, 64, 0, {0.0f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 0.0f, 0.2f},
+        {&ball, 256, 128, 0, {0.3f, 0.2f, 0.3f}, {0.3f, 0.25f, 0.3f}, 1.0f, 0.2f},
+        {&ball, 128, 128, 32, {-0.4f, -0.1f, 0.2f}, {0.4f, 0.4f, 0.4f}, 0.8f, 0.4f},
+        {&plane, 128, 128, 0, {0.1f, 0.0f, 0.69f}, {0.2f, 0.2f, 0.2f}, 1.0f, 0.2f},  // a cap over one edge
+        {&plane, 96, 96, 0, {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, 1.0f, 0.2f},     // every row copied whole
+        {&plane, 256, 200, 0, {0.05f, 0.0f, 0.0f}, {0.45f, 0.02f, 0.3f}, 1.0f, 0.3f}, // a thin disc, tilted
+        {&farPlane, 512, 512, 0, far + glm::vec3(0.1f, 0.0f, 0.1f), {0.05f, 0.05f, 0.05f}, 1.0f, 0.5f},
+        {&farPlane, 512, 512, 0, far + glm::vec3(-0.2f, 0.01f, 0.3f), {0.1f, 0.1f, 0.1f}, 0.7f, 0.5f},
     };
     std::mt19937 random(11);
     for (const auto& c : cases) {

@@ -50,6 +50,45 @@ TEST(TexelMap, BoxTexelsLieOnItsSurfaceAndReachEveryFace) {
     for (int face : faces) EXPECT_GT(face, 0);
 }
 
+// Stamps work out the positions of a tile with a plane instead of reading
+// them, so the map must hold exactly the plane's numbers there, and only flat
+// patches may have one.
+TEST(TexelMap, FlatTilesShareAPlaneThatHoldsTheirPositionsExactly) {
+    const wt::TexelMap flat = wt::TexelMap::Build(wt::MeshFactory::Plane(1.0f, 1.0f), 200, 136);
+    ASSERT_EQ(flat.planes.size(), 1u);  // neighbours share it, so a row of tiles is one run
+    for (const wt::TexelMap::Tile& tile : flat.tiles) {
+        ASSERT_EQ(tile.plane, 0);
+        for (int row = tile.y0; row < tile.y1; ++row) {
+            for (int column = tile.x0; column < tile.x1; ++column) {
+                const std::size_t i = flat.Index(column, row);
+                const glm::vec3 p = flat.planes[0].At(column, row);
+                ASSERT_EQ(flat.x[i], p.x);
+                ASSERT_EQ(flat.y[i], p.y);
+                ASSERT_EQ(flat.z[i], p.z);
+            }
+        }
+    }
+    // Still where the texel's centre lies on the quad.
+    const std::size_t i = flat.Index(150, 100);
+    EXPECT_NEAR(flat.x[i], 150.5f / 200.0f - 0.5f, 1e-5f);
+    EXPECT_NEAR(flat.z[i], 0.5f - 100.5f / 136.0f, 1e-5f);
+
+    // A box's faces are flat inside, but no plane spans the fold between two:
+    // each tile on one keeps to a single face.
+    const wt::TexelMap box = wt::TexelMap::Build(wt::MeshFactory::Box({1.0f, 1.0f, 1.0f}), 192, 128);
+    int onPlanes = 0;
+    for (const wt::TexelMap::Tile& tile : box.tiles) {
+        if (tile.plane < 0) continue;
+        ++onPlanes;
+        const glm::vec3 extent = tile.max - tile.min;
+        EXPECT_LT(std::min(extent.x, std::min(extent.y, extent.z)), 1e-5f) << "a plane across a fold";
+    }
+    EXPECT_GT(onPlanes, 0);
+
+    const wt::TexelMap round = wt::TexelMap::Build(wt::MeshFactory::Sphere(1.0f, 24, 12), 256, 256);
+    for (const wt::TexelMap::Tile& tile : round.tiles) EXPECT_LT(tile.plane, 0) << tile.x0 << "," << tile.y0;
+}
+
 TEST(TexelMap, IsBuiltOncePerMeshAndSize) {
     auto mesh = std::make_shared<const wt::Mesh>(wt::MeshFactory::Plane(1.0f, 1.0f));
     const auto first = wt::TexelMap::For(mesh, 32, 32);
