@@ -222,8 +222,8 @@ enum class Reach { None, Partly, Whole };
 // Side-by-side tiles a shape reaches alike: texels [x0, x1) of rows [y0, y1).
 struct Run {
     int x0, x1, y0, y1;
-    bool whole;                     // the shape was judged to cover every tile whole
     const TexelMap::Plane* plane;  // the tiles' plane, or null
+    bool whole;                    // without a plane: the shape was judged to cover every tile whole
 };
 
 // Runs `shadeRun(run, wrote)` over the tiles the shape reaches; it calls
@@ -266,7 +266,7 @@ bool ForEachReachedRun(const TexelMap& map, const ShapeTransform& t, std::span<s
         const TexelMap::Tile& start = map.tiles[reached[first].tile];
         const TexelMap::Plane* plane = start.plane >= 0 ? &map.planes[static_cast<std::size_t>(start.plane)] : nullptr;
         const int x1 = map.tiles[reached[last].tile].x1;
-        shadeRun(Run{start.x0, x1, start.y0, start.y1, reached[first].whole, plane}, wrote);
+        shadeRun(Run{start.x0, x1, start.y0, start.y1, plane, reached[first].whole}, wrote);
         first = last + 1;
     }
     return reachedAny;
@@ -608,7 +608,9 @@ private:
         const double discriminant = ab * ab - acrossSquared_ * (aa - limit);
         if (!(discriminant >= 0.0)) return {x0, x0};
         const double root = std::sqrt(discriminant);
-        const auto clamped = [&](double c) { return static_cast<int>(std::clamp(c, double(x0), double(x1))); };
+        const auto clamped = [&](double c) {
+            return static_cast<int>(std::clamp(c, static_cast<double>(x0), static_cast<double>(x1)));
+        };
         return {clamped(std::ceil((-ab - root) * perAcrossSquared_)),
                 clamped(std::floor((-ab + root) * perAcrossSquared_) + 1.0)};
     }
