@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -219,22 +220,42 @@ ShapeBox InShapeSpace(const glm::vec3& min, const glm::vec3& max, const ShapeTra
 // How far a shape reaches into a tile.
 enum class Reach { None, Partly, Whole };
 
-// Side-by-side tiles a shape reaches alike: texels [x0, x1) of rows [y0, y1).
-struct Run {
+// Texels [x0, x1) of rows [y0, y1).
+struct TexelRect {
     int x0, x1, y0, y1;
+    bool Meets(const TexelMap::Tile& t) const { return t.x0 < x1 && x0 < t.x1 && t.y0 < y1 && y0 < t.y1; }
+};
+
+// Side-by-side tiles a shape reaches alike.
+struct Run {
+    TexelRect texels;
     const TexelMap::Plane* plane;  // the tiles' plane, or null
     bool whole;                    // without a plane: the shape was judged to cover every tile whole
 };
 
+// The texels a group's tiles span.
+TexelRect GroupTexels(const TexelMap& map, const TexelMap::TileGroup& group) {
+    const TexelMap::Tile& first = map.tiles[map.groupedTiles[group.first]];
+    TexelRect texels{first.x0, first.x1, first.y0, first.y1};
+    for (std::size_t g = group.first; g < group.end; ++g) {
+        const TexelMap::Tile& tile = map.tiles[map.groupedTiles[g]];
+        texels = {std::min(texels.x0, tile.x0), std::max(texels.x1, tile.x1), std::min(texels.y0, tile.y0),
+                  std::max(texels.y1, tile.y1)};
+    }
+    return texels;
+}
+
 // Runs `shadeRun(run, wrote)` over the tiles the shape reaches; it calls
 // wrote(row) for each row it changed, which marks the row. `reaches` judges
 // each group's box in shape space, then the boxes of the tiles of the groups
-// it reaches. Side-by-side tiles on the same plane, or on none with the same
+// it reaches. For a group on one plane, `reachOnPlane(plane, group's texels)`
+// may instead give the texels the shape can reach there, or nothing to judge
+// tile by tile. Side-by-side tiles on the same plane, or on none with the same
 // answer, make one run, so rows are worked in long sweeps rather than 16
 // texels at a time.
-template <class Reaches, class ShadeRun>
+template <class Reaches, class ReachOnPlane, class ShadeRun>
 bool ForEachReachedRun(const TexelMap& map, const ShapeTransform& t, std::span<std::uint64_t> rowVersions,
-                       std::uint64_t version, Reaches&& reaches, ShadeRun&& shadeRun) {
+                       std::uint64_t version, Reaches&& reaches, ReachOnPlane&& reachOnPlane, ShadeRun&& shadeRun) {
     struct Reached {
         std::uint32_t tile;  // into map.tiles, which lie row by row
         bool whole;
@@ -242,6 +263,14 @@ bool ForEachReachedRun(const TexelMap& map, const ShapeTransform& t, std::span<s
     std::vector<Reached> reached;
     for (const TexelMap::TileGroup& group : map.groups) {
         if (reaches(InShapeSpace(group.min, group.max, t), false) == Reach::None) continue;
+        const std::optional<TexelRect> onPlane =
+            group.plane >= 0 ? reachOnPlane(map.planes[static_cast<std::size_t>(group.plane)], GroupTexels(map, group))
+                             : std::nullopt;
+        if (onPlane) {
+            for (std::size_t g = group.first; g < group.end; ++g)
+                if (onPlane->Meets(map.tiles[map.groupedTiles[g]])) reached.push_back({map.groupedTiles[g], false});
+            continue;
+        }
         for (std::size_t g = group.first; g < group.end; ++g) {
             const TexelMap::Tile& tile = map.tiles[map.groupedTiles[g]];
             const Reach reach = reaches(InShapeSpace(tile.min, tile.max, t), tile.full);
@@ -266,7 +295,7 @@ bool ForEachReachedRun(const TexelMap& map, const ShapeTransform& t, std::span<s
         const TexelMap::Tile& start = map.tiles[reached[first].tile];
         const TexelMap::Plane* plane = start.plane >= 0 ? &map.planes[static_cast<std::size_t>(start.plane)] : nullptr;
         const int x1 = map.tiles[reached[last].tile].x1;
-        shadeRun(Run{start.x0, x1, start.y0, start.y1, plane, reached[first].whole}, wrote);
+        shadeRun(Run{{start.x0, x1, start.y0, start.y1}, plane, reached[first].whole}, wrote);
         first = last + 1;
     }
     return reachedAny;
@@ -275,7 +304,7 @@ bool ForEachReachedRun(const TexelMap& map, const ShapeTransform& t, std::span<s
 // Each row of the run through `shadeRow(row)`, which returns whether it wrote.
 template <class Wrote, class ShadeRow>
 void ShadeEachRow(const Run& run, Wrote&& wrote, ShadeRow&& shadeRow) {
-    for (int row = run.y0; row < run.y1; ++row)
+    for (int row = run.texels.y0; row < run.texels.y1; ++row)
         if (shadeRow(row)) wrote(row);
 }
 
@@ -568,7 +597,8 @@ bool ShadeSphereSpanOnPlane(const SphereShading& s, const TexelMap::Plane& plane
 // its squared distance is a quadratic in the column, solved once per row.
 class BallOnPlane {
 public:
-    BallOnPlane(const SphereShading& s, const TexelMap::Plane& plane, const Run& run) : run_(run) {
+    // `area`: the texels it will be asked about.
+    BallOnPlane(const SphereShading& s, const TexelMap::Plane& plane, const TexelRect& area) : area_(area) {
         const Affine& a = s.toShape;
         const glm::dmat3 linear(a.m00, a.m10, a.m20, a.m01, a.m11, a.m21, a.m02, a.m12, a.m22);
         const glm::dvec3 offset(a.o0, a.o1, a.o2);
@@ -581,8 +611,8 @@ public:
         // few units in the last place of the largest terms it adds; the
         // farthest texel of the run from the mesh's origin is at a corner.
         double farthest = 0.0;
-        for (const int row : {run.y0, run.y1})
-            for (const int column : {run.x0, run.x1})
+        for (const int row : {area.y0, area.y1})
+            for (const int column : {area.x0, area.x1})
                 farthest = std::max(farthest, glm::length(glm::dvec3(plane.At(column, row))));
         const double norm = std::sqrt(glm::dot(linear[0], linear[0]) + glm::dot(linear[1], linear[1]) +
                                       glm::dot(linear[2], linear[2]));
@@ -591,12 +621,33 @@ public:
     }
 
     // The columns whose squared distance may be below 1: the only ones visited.
-    Span Reach(int row) const { return Below(row, 1.0 + slack_, run_.x0, run_.x1); }
+    Span Reach(int row) const { return Below(row, 1.0 + slack_, area_.x0, area_.x1); }
     // The columns of `reach` surely inside the part that copies; empty at the
     // end of `reach` when there is none.
     Span Core(int row, Span reach) const {
         const Span core = inner_ > 0.0 ? Below(row, inner_, reach.first, reach.end) : Span{reach.end, reach.end};
         return core.Empty() ? Span{reach.end, reach.end} : core;
+    }
+
+    // The texels of the area the ball may reach, a texel wider all round; none
+    // when the plane's rows and columns run (nearly) the same way.
+    std::optional<TexelRect> Bounds() const {
+        // Squared distance at (c, r): [c r] G [c r]' + 2 g.[c r] + |origin|^2, least at -G^-1 g.
+        const double cc = acrossSquared_, cr = glm::dot(across_, down_), rr = glm::dot(down_, down_);
+        const double determinant = cc * rr - cr * cr;
+        if (!(determinant > 1e-9 * cc * rr)) return std::nullopt;
+        const double gc = glm::dot(across_, origin_), gr = glm::dot(down_, origin_);
+        const double c = (-rr * gc + cr * gr) / determinant, r = (cr * gc - cc * gr) / determinant;
+        const double room = 1.0 + slack_ - (glm::dot(origin_, origin_) + gc * c + gr * r);
+        if (!(room >= 0.0)) return TexelRect{area_.x0, area_.x0, area_.y0, area_.y0};
+        const double halfWidth = std::sqrt(room * rr / determinant), halfHeight = std::sqrt(room * cc / determinant);
+        const auto clamped = [](double v, int lo, int hi) {
+            return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+        };
+        return TexelRect{clamped(std::floor(c - halfWidth) - 1.0, area_.x0, area_.x1),
+                         clamped(std::ceil(c + halfWidth) + 2.0, area_.x0, area_.x1),
+                         clamped(std::floor(r - halfHeight) - 1.0, area_.y0, area_.y1),
+                         clamped(std::ceil(r + halfHeight) + 2.0, area_.y0, area_.y1)};
     }
 
 private:
@@ -615,7 +666,7 @@ private:
                 clamped(std::floor((-ab + root) * perAcrossSquared_) + 1.0)};
     }
 
-    Run run_;
+    TexelRect area_;
     glm::dvec3 origin_, down_, across_;
     double acrossSquared_, perAcrossSquared_;
     double slack_;  // more than the rounding of a texel's squared distance as the shading works it out
@@ -630,15 +681,16 @@ int RoundUpToEight(int n) { return (n + 7) & ~7; }
 // plane, so the result is the same as reading the positions.
 void ShadeSphereRunOnPlane(const SphereShading& s, const TexelMap::Plane& plane, Texture& target, const Run& run,
                            const auto& wrote) {
-    const BallOnPlane ball(s, plane, run);
-    for (int row = run.y0; row < run.y1; ++row) {
+    const BallOnPlane ball(s, plane, run.texels);
+    for (int row = run.texels.y0; row < run.texels.y1; ++row) {
         const Span reach = ball.Reach(row);
         if (reach.Empty()) continue;
         const Span core = ball.Core(row, reach);
         // Rims widened to whole steps of eight for the wide loop: shading a
         // texel outside the ball leaves it, and shading a core texel copies it.
         Span left{reach.first, core.first}, right{core.end, reach.end};
-        left.end = std::min(left.first + RoundUpToEight(left.end - left.first), core.Empty() ? run.x1 : core.end);
+        const int leftLimit = core.Empty() ? run.texels.x1 : core.end;
+        left.end = std::min(left.first + RoundUpToEight(left.end - left.first), leftLimit);
         if (!core.Empty()) right.first = std::max(right.end - RoundUpToEight(right.end - right.first), left.end);
         std::uint8_t* texels = target.Row(row);
         bool changed = ShadeSphereSpanOnPlane(s, plane, texels, row, left.first, left.end);
@@ -669,14 +721,18 @@ bool Stamp(const TexelMap& map, Texture& target, const SphereStamp& stamp, std::
         const glm::vec3 farthest = glm::abs(box.centre) + box.extent;
         return full && glm::dot(farthest, farthest) <= copied ? Reach::Whole : Reach::Partly;
     };
+    const auto reachOnPlane = [&](const TexelMap::Plane& plane, const TexelRect& texels) {
+        return BallOnPlane(shading, plane, texels).Bounds();
+    };
     const auto shadeRun = [&](const Run& run, const auto& wrote) {
         if (run.plane) return ShadeSphereRunOnPlane(shading, *run.plane, target, run, wrote);
         ShadeEachRow(run, wrote, [&](int row) {
-            if (run.whole) return CopySourceRow(shading.source, target, row, run.x0, run.x1);
-            return ShadeSphereRow(shading, map, target, row, run.x0, run.x1);
+            const TexelRect& texels = run.texels;
+            if (run.whole) return CopySourceRow(shading.source, target, row, texels.x0, texels.x1);
+            return ShadeSphereRow(shading, map, target, row, texels.x0, texels.x1);
         });
     };
-    return ForEachReachedRun(map, stamp.toShape, rowVersions, version, reaches, shadeRun);
+    return ForEachReachedRun(map, stamp.toShape, rowVersions, version, reaches, reachOnPlane, shadeRun);
 }
 
 bool Stamp(const TexelMap& map, Texture& target, const DecalStamp& stamp, std::span<std::uint64_t> rowVersions,
@@ -708,9 +764,12 @@ bool Stamp(const TexelMap& map, Texture& target, const DecalStamp& stamp, std::s
         }
         return wrote;
     };
-    return ForEachReachedRun(map, stamp.toShape, rowVersions, version, reaches, [&](const Run& run, const auto& wrote) {
-        ShadeEachRow(run, wrote, [&](int row) { return shadeRow(row, run.x0, run.x1); });
-    });
+    // Decals judge tile by tile.
+    const auto reachOnPlane = [](const TexelMap::Plane&, const TexelRect&) { return std::optional<TexelRect>(); };
+    const auto shadeRun = [&](const Run& run, const auto& wrote) {
+        ShadeEachRow(run, wrote, [&](int row) { return shadeRow(row, run.texels.x0, run.texels.x1); });
+    };
+    return ForEachReachedRun(map, stamp.toShape, rowVersions, version, reaches, reachOnPlane, shadeRun);
 }
 
 }  // namespace wt::PaintKernels

@@ -185,9 +185,11 @@ void BuildGroups(TexelMap& map) {
         TexelMap::TileGroup group{map.groupedTiles.size(), map.groupedTiles.size() + tiles.size(),
                                   glm::vec3(std::numeric_limits<float>::max()),
                                   glm::vec3(std::numeric_limits<float>::lowest())};
+        group.plane = map.tiles[tiles.front()].plane;
         for (const std::uint32_t i : tiles) {
             group.min = glm::min(group.min, map.tiles[i].min);
             group.max = glm::max(group.max, map.tiles[i].max);
+            if (map.tiles[i].plane != group.plane) group.plane = -1;
         }
         map.groupedTiles.insert(map.groupedTiles.end(), tiles.begin(), tiles.end());
         map.groups.push_back(group);

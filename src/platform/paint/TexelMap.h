@@ -37,6 +37,7 @@ struct TexelMap {
     struct TileGroup {
         std::size_t first, end;
         glm::vec3 min, max;
+        int plane = -1;  // into planes when every tile of the group lies on this one
     };
     static constexpr int kTileSize = 16;
     static constexpr int kGroupTiles = 8;
