@@ -245,39 +245,49 @@ TexelRect GroupTexels(const TexelMap& map, const TexelMap::TileGroup& group) {
     return texels;
 }
 
-// Runs `shadeRun(run, wrote)` over the tiles the shape reaches; it calls
-// wrote(row) for each row it changed, which marks the row. `reaches` judges
-// each group's box in shape space, then the boxes of the tiles of the groups
-// it reaches. For a group on one plane, `reachOnPlane(plane, group's texels)`
+// A tile a shape reaches.
+struct Reached {
+    std::uint32_t tile;  // into map.tiles, which lie row by row
+    bool whole;          // the shape covers it whole
+};
+
+// The tiles a shape reaches, in the map's order. `reaches` judges each
+// group's box in shape space, then the boxes of the tiles of the groups it
+// reaches. For a group on one plane, `reachOnPlane(plane, group's texels)`
 // may instead give the texels the shape can reach there, or nothing to judge
-// tile by tile. Side-by-side tiles on the same plane, or on none with the same
-// answer, make one run, so rows are worked in long sweeps rather than 16
-// texels at a time.
-template <class Reaches, class ReachOnPlane, class ShadeRun>
-bool ForEachReachedRun(const TexelMap& map, const ShapeTransform& t, std::span<std::uint64_t> rowVersions,
-                       std::uint64_t version, Reaches&& reaches, ReachOnPlane&& reachOnPlane, ShadeRun&& shadeRun) {
-    struct Reached {
-        std::uint32_t tile;  // into map.tiles, which lie row by row
-        bool whole;
-    };
+// tile by tile.
+template <class Reaches, class ReachOnPlane>
+std::vector<Reached> ReachedTiles(const TexelMap& map, const ShapeTransform& t, Reaches&& reaches,
+                                  ReachOnPlane&& reachOnPlane) {
     std::vector<Reached> reached;
     for (const TexelMap::TileGroup& group : map.groups) {
         if (reaches(InShapeSpace(group.min, group.max, t), false) == Reach::None) continue;
         const std::optional<TexelRect> onPlane =
             group.plane >= 0 ? reachOnPlane(map.planes[static_cast<std::size_t>(group.plane)], GroupTexels(map, group))
                              : std::nullopt;
-        if (onPlane) {
-            for (std::size_t g = group.first; g < group.end; ++g)
-                if (onPlane->Meets(map.tiles[map.groupedTiles[g]])) reached.push_back({map.groupedTiles[g], false});
-            continue;
-        }
         for (std::size_t g = group.first; g < group.end; ++g) {
             const TexelMap::Tile& tile = map.tiles[map.groupedTiles[g]];
+            if (onPlane) {
+                if (onPlane->Meets(tile)) reached.push_back({map.groupedTiles[g], false});
+                continue;
+            }
             const Reach reach = reaches(InShapeSpace(tile.min, tile.max, t), tile.full);
             if (reach != Reach::None) reached.push_back({map.groupedTiles[g], reach == Reach::Whole});
         }
     }
     std::sort(reached.begin(), reached.end(), [](const Reached& a, const Reached& b) { return a.tile < b.tile; });
+    return reached;
+}
+
+// Runs `shadeRun(run, wrote)` over the tiles the shape reaches (see
+// ReachedTiles); it calls wrote(row) for each row it changed, which marks the
+// row. Side-by-side tiles on the same plane, or on none with the same answer,
+// make one run, so rows are worked in long sweeps rather than 16 texels at a
+// time.
+template <class Reaches, class ReachOnPlane, class ShadeRun>
+bool ForEachReachedRun(const TexelMap& map, const ShapeTransform& t, std::span<std::uint64_t> rowVersions,
+                       std::uint64_t version, Reaches&& reaches, ReachOnPlane&& reachOnPlane, ShadeRun&& shadeRun) {
+    const std::vector<Reached> reached = ReachedTiles(map, t, reaches, reachOnPlane);
     const auto joins = [&](const Reached& left, const Reached& right) {
         const TexelMap::Tile& a = map.tiles[left.tile];
         const TexelMap::Tile& b = map.tiles[right.tile];
@@ -592,9 +602,9 @@ bool ShadeSphereSpanOnPlane(const SphereShading& s, const TexelMap::Plane& plane
     return wrote;
 }
 
-// A ball against a run of tiles on one plane. In the ball's space the texel at
-// (column, row) sits at origin + row * down + column * across, so along a row
-// its squared distance is a quadratic in the column, solved once per row.
+// A ball against texels on one plane. In the ball's space the texel at
+// (column, row) sits at origin + row * down + column * across, so its squared
+// distance is a quadratic: along a row it is solved once per row.
 class BallOnPlane {
 public:
     // `area`: the texels it will be asked about.
@@ -609,7 +619,7 @@ public:
         perAcrossSquared_ = 1.0 / acrossSquared_;
         // The shading rounds each texel's position and place in the ball to a
         // few units in the last place of the largest terms it adds; the
-        // farthest texel of the run from the mesh's origin is at a corner.
+        // area's farthest texel from the mesh's origin is at a corner.
         double farthest = 0.0;
         for (const int row : {area.y0, area.y1})
             for (const int column : {area.x0, area.x1})
@@ -629,8 +639,8 @@ public:
         return core.Empty() ? Span{reach.end, reach.end} : core;
     }
 
-    // The texels of the area the ball may reach, a texel wider all round; none
-    // when the plane's rows and columns run (nearly) the same way.
+    // The texels of the area the ball may reach, a texel wider all round;
+    // nullopt when the plane's rows and columns run (nearly) the same way.
     std::optional<TexelRect> Bounds() const {
         // Squared distance at (c, r): [c r] G [c r]' + 2 g.[c r] + |origin|^2, least at -G^-1 g.
         const double cc = acrossSquared_, cr = glm::dot(across_, down_), rr = glm::dot(down_, down_);
