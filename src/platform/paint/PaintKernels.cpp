@@ -233,18 +233,6 @@ struct Run {
     bool whole;                    // without a plane: the shape was judged to cover every tile whole
 };
 
-// The texels a group's tiles span.
-TexelRect GroupTexels(const TexelMap& map, const TexelMap::TileGroup& group) {
-    const TexelMap::Tile& first = map.tiles[map.groupedTiles[group.first]];
-    TexelRect texels{first.x0, first.x1, first.y0, first.y1};
-    for (std::size_t g = group.first; g < group.end; ++g) {
-        const TexelMap::Tile& tile = map.tiles[map.groupedTiles[g]];
-        texels = {std::min(texels.x0, tile.x0), std::max(texels.x1, tile.x1), std::min(texels.y0, tile.y0),
-                  std::max(texels.y1, tile.y1)};
-    }
-    return texels;
-}
-
 // A tile a shape reaches.
 struct Reached {
     std::uint32_t tile;  // into map.tiles, which lie row by row
@@ -263,7 +251,8 @@ std::vector<Reached> ReachedTiles(const TexelMap& map, const ShapeTransform& t, 
     for (const TexelMap::TileGroup& group : map.groups) {
         if (reaches(InShapeSpace(group.min, group.max, t), false) == Reach::None) continue;
         const std::optional<TexelRect> onPlane =
-            group.plane >= 0 ? reachOnPlane(map.planes[static_cast<std::size_t>(group.plane)], GroupTexels(map, group))
+            group.plane >= 0 ? reachOnPlane(map.planes[static_cast<std::size_t>(group.plane)],
+                                            TexelRect{group.x0, group.x1, group.y0, group.y1})
                              : std::nullopt;
         for (std::size_t g = group.first; g < group.end; ++g) {
             const TexelMap::Tile& tile = map.tiles[map.groupedTiles[g]];
@@ -586,12 +575,11 @@ bool ShadeSphereSpanOnPlane(const SphereShading& s, const TexelMap::Plane& plane
                             int x0, int x1) {
     constexpr int kChunk = 64;
     alignas(32) float xs[kChunk], ys[kChunk], zs[kChunk];
-    const glm::vec3 start = plane.RowStart(row);
     bool wrote = false;
     for (int first = x0; first < x1; first += kChunk) {
         const int end = std::min(first + kChunk, x1);
         for (int column = first; column < end; ++column) {
-            const glm::vec3 p = start + plane.perColumn * static_cast<float>(column);  // as Plane::At
+            const glm::vec3 p = plane.At(column, row);
             const auto k = static_cast<std::size_t>(column - first);
             xs[k] = p.x;
             ys[k] = p.y;

@@ -185,11 +185,21 @@ void BuildGroups(TexelMap& map) {
         TexelMap::TileGroup group{map.groupedTiles.size(), map.groupedTiles.size() + tiles.size(),
                                   glm::vec3(std::numeric_limits<float>::max()),
                                   glm::vec3(std::numeric_limits<float>::lowest())};
-        group.plane = map.tiles[tiles.front()].plane;
+        const TexelMap::Tile& first = map.tiles[tiles.front()];
+        group.plane = first.plane;
+        group.x0 = first.x0;
+        group.y0 = first.y0;
+        group.x1 = first.x1;
+        group.y1 = first.y1;
         for (const std::uint32_t i : tiles) {
-            group.min = glm::min(group.min, map.tiles[i].min);
-            group.max = glm::max(group.max, map.tiles[i].max);
-            if (map.tiles[i].plane != group.plane) group.plane = -1;
+            const TexelMap::Tile& tile = map.tiles[i];
+            group.min = glm::min(group.min, tile.min);
+            group.max = glm::max(group.max, tile.max);
+            if (tile.plane != group.plane) group.plane = -1;
+            group.x0 = std::min(group.x0, tile.x0);
+            group.y0 = std::min(group.y0, tile.y0);
+            group.x1 = std::max(group.x1, tile.x1);
+            group.y1 = std::max(group.y1, tile.y1);
         }
         map.groupedTiles.insert(map.groupedTiles.end(), tiles.begin(), tiles.end());
         map.groups.push_back(group);

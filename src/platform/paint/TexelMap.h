@@ -38,6 +38,7 @@ struct TexelMap {
         std::size_t first, end;
         glm::vec3 min, max;
         int plane = -1;  // into planes when every tile of the group lies on this one
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the texels its tiles span, end exclusive
     };
     static constexpr int kTileSize = 16;
     static constexpr int kGroupTiles = 8;
