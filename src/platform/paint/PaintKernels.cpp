@@ -327,11 +327,38 @@ struct Positions {
     const float *x, *y, *z;
 };
 
-// One texel: blends the source in by how deep inside the ball it lies.
-inline bool ShadeSphereTexel(const SphereShading& s, float x, float y, float z, int row, int column,
-                             std::uint8_t* texel) {
-    const glm::vec3 u = s.toShape.Apply(x, y, z);
-    const float d2 = u.x * u.x + u.y * u.y + u.z * u.z;
+// Where a span's texels lie in the ball: each source of squared distances, in
+// the ball's unit space, gives them one (SquaredDistance), four or eight at a
+// time (SquaredDistances4, SquaredDistances8) from a column on.
+
+// Texels whose positions are read, `at` holding those from column x0 on.
+struct ReadPositions {
+    Affine toShape;
+    Positions at;
+    int x0;
+};
+
+// Texels along a row of a plane, where the squared distance is
+// least + curvature * (column - centre)^2: worked out from that, rather than
+// from each texel's position, it takes a fraction of the arithmetic.
+struct AlongPlaneRow {
+    float least, curvature, centre;
+};
+
+inline float SquaredDistance(const ReadPositions& r, int column) {
+    const auto k = static_cast<std::size_t>(column - r.x0);
+    const glm::vec3 u = r.toShape.Apply(r.at.x[k], r.at.y[k], r.at.z[k]);
+    return u.x * u.x + u.y * u.y + u.z * u.z;
+}
+
+inline float SquaredDistance(const AlongPlaneRow& a, int column) {
+    const float t = static_cast<float>(column) - a.centre;
+    return a.least + a.curvature * (t * t);
+}
+
+// One texel at squared distance d2 from the ball's centre, in its unit space:
+// blends the source in by how deep inside the ball it lies.
+inline bool ShadeSphereTexel(const SphereShading& s, float d2, int row, int column, std::uint8_t* texel) {
     if (!(d2 < 1.0f)) return false;  // also rejects the NaN of uncovered texels
     if (s.full == 256 && d2 <= s.inner) {
         std::memcpy(texel, s.source.At(row, column), 4);
@@ -345,8 +372,9 @@ inline bool ShadeSphereTexel(const SphereShading& s, float x, float y, float z, 
 }
 
 #if defined(__SSE2__)
-// Four texels at once, with the arithmetic of ShadeSphereTexel in each lane
-// (the same operations in the same order, so the results match bit for bit).
+// Four texels at once, with the arithmetic of SquaredDistance and
+// ShadeSphereTexel in each lane (the same operations in the same order, so the
+// results match bit for bit).
 
 inline __m128 Dot3(float a, float b, float c, float d, __m128 x, __m128 y, __m128 z) {
     return _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(a), x), _mm_mul_ps(_mm_set1_ps(b), y)),
@@ -354,13 +382,20 @@ inline __m128 Dot3(float a, float b, float c, float d, __m128 x, __m128 y, __m12
                       _mm_set1_ps(d));
 }
 
-// The squared distances of four texels from the ball's centre, in its unit space.
-inline __m128 SquaredDistances4(const Affine& a, const float* xs, const float* ys, const float* zs) {
-    const __m128 x = _mm_loadu_ps(xs), y = _mm_loadu_ps(ys), z = _mm_loadu_ps(zs);
+inline __m128 SquaredDistances4(const ReadPositions& r, int column) {
+    const auto k = static_cast<std::size_t>(column - r.x0);
+    const Affine& a = r.toShape;
+    const __m128 x = _mm_loadu_ps(r.at.x + k), y = _mm_loadu_ps(r.at.y + k), z = _mm_loadu_ps(r.at.z + k);
     const __m128 ux = Dot3(a.m00, a.m01, a.m02, a.o0, x, y, z);
     const __m128 uy = Dot3(a.m10, a.m11, a.m12, a.o1, x, y, z);
     const __m128 uz = Dot3(a.m20, a.m21, a.m22, a.o2, x, y, z);
     return _mm_add_ps(_mm_add_ps(_mm_mul_ps(ux, ux), _mm_mul_ps(uy, uy)), _mm_mul_ps(uz, uz));
+}
+
+inline __m128 SquaredDistances4(const AlongPlaneRow& a, int column) {
+    const __m128 columns = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(column), _mm_setr_epi32(0, 1, 2, 3)));
+    const __m128 t = _mm_sub_ps(columns, _mm_set1_ps(a.centre));
+    return _mm_add_ps(_mm_set1_ps(a.least), _mm_mul_ps(_mm_set1_ps(a.curvature), _mm_mul_ps(t, t)));
 }
 
 // Each texel's weight: 0 leaves it as it is, 256 copies the source.
@@ -421,13 +456,21 @@ WT_AVX2 inline __m256 Dot3x8(float a, float b, float c, float d, __m256 x, __m25
         _mm256_set1_ps(d));
 }
 
-// The squared distances of eight texels from the ball's centre, in its unit space.
-WT_AVX2 inline __m256 SquaredDistances8(const Affine& a, const float* xs, const float* ys, const float* zs) {
-    const __m256 x = _mm256_loadu_ps(xs), y = _mm256_loadu_ps(ys), z = _mm256_loadu_ps(zs);
+WT_AVX2 inline __m256 SquaredDistances8(const ReadPositions& r, int column) {
+    const auto k = static_cast<std::size_t>(column - r.x0);
+    const Affine& a = r.toShape;
+    const __m256 x = _mm256_loadu_ps(r.at.x + k), y = _mm256_loadu_ps(r.at.y + k), z = _mm256_loadu_ps(r.at.z + k);
     const __m256 ux = Dot3x8(a.m00, a.m01, a.m02, a.o0, x, y, z);
     const __m256 uy = Dot3x8(a.m10, a.m11, a.m12, a.o1, x, y, z);
     const __m256 uz = Dot3x8(a.m20, a.m21, a.m22, a.o2, x, y, z);
     return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ux, ux), _mm256_mul_ps(uy, uy)), _mm256_mul_ps(uz, uz));
+}
+
+WT_AVX2 inline __m256 SquaredDistances8(const AlongPlaneRow& a, int column) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 t = _mm256_sub_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(column), lanes)),
+                                   _mm256_set1_ps(a.centre));
+    return _mm256_add_ps(_mm256_set1_ps(a.least), _mm256_mul_ps(_mm256_set1_ps(a.curvature), _mm256_mul_ps(t, t)));
 }
 
 // Each texel's weight: 0 leaves it as it is, 256 copies the source.
@@ -470,17 +513,17 @@ WT_AVX2 inline __m256i Blend8(__m256i texels, __m256i source, __m256i weights) {
 }
 
 // Eight texels a step from x0; returns where it stopped, leaving the rest to the caller.
-WT_AVX2 int ShadeSphereSpanAvx2(const SphereShading& shading, Positions positions, std::uint8_t* texels, int row,
+template <class Distances>
+WT_AVX2 int ShadeSphereSpanAvx2(const SphereShading& shading, const Distances& distances, std::uint8_t* texels, int row,
                                 int x0, int x1, bool& wrote) {
     // Copies no texel store can alias, so they stay in registers through the loop.
     const SphereShading s = shading;
-    const Positions p = positions;
+    const Distances d = distances;
     bool any = false;
     int column = x0;
     for (; column + 8 <= x1; column += 8) {
         const auto i = static_cast<std::size_t>(column);
-        const auto k = static_cast<std::size_t>(column - x0);
-        const __m256 d2 = SquaredDistances8(s.toShape, p.x + k, p.y + k, p.z + k);
+        const __m256 d2 = SquaredDistances8(d, column);
         if (_mm256_movemask_ps(_mm256_cmp_ps(d2, _mm256_set1_ps(1.0f), _CMP_LT_OQ)) == 0) continue;  // all eight outside
         auto* at = reinterpret_cast<__m256i*>(texels + i * 4);
         if (s.full == 256 && _mm256_movemask_ps(_mm256_cmp_ps(d2, _mm256_set1_ps(s.inner), _CMP_LE_OQ)) == 0xFF) {
@@ -529,18 +572,18 @@ void PrefetchRow(const SphereShading& s, const TexelMap& map, Texture& target, i
     }
 }
 
-// Texels [x0, x1) of a row, their positions read from `positions` on.
-bool ShadeSphereSpan(const SphereShading& s, Positions positions, std::uint8_t* texels, int row, int x0, int x1) {
+// Texels [x0, x1) of a row, where `distances` says they lie.
+template <class Distances>
+bool ShadeSphereSpan(const SphereShading& s, const Distances& distances, std::uint8_t* texels, int row, int x0, int x1) {
     bool wrote = false;
     int column = x0;
 #if defined(WT_PAINT_AVX2)
-    if (HasAvx2()) column = ShadeSphereSpanAvx2(s, positions, texels, row, x0, x1, wrote);
+    if (HasAvx2()) column = ShadeSphereSpanAvx2(s, distances, texels, row, x0, x1, wrote);
 #endif
 #if defined(__SSE2__)
     for (; column + 4 <= x1; column += 4) {
         const auto i = static_cast<std::size_t>(column);
-        const auto k = static_cast<std::size_t>(column - x0);
-        const __m128 d2 = SquaredDistances4(s.toShape, positions.x + k, positions.y + k, positions.z + k);
+        const __m128 d2 = SquaredDistances4(distances, column);
         if (_mm_movemask_ps(_mm_cmplt_ps(d2, _mm_set1_ps(1.0f))) == 0) continue;  // all four outside
         auto* at = reinterpret_cast<__m128i*>(texels + i * 4);
         if (s.full == 256 && _mm_movemask_ps(_mm_cmple_ps(d2, _mm_set1_ps(s.inner))) == 0xF) {
@@ -554,77 +597,54 @@ bool ShadeSphereSpan(const SphereShading& s, Positions positions, std::uint8_t* 
         wrote = true;
     }
 #endif
-    for (; column < x1; ++column) {
-        const auto k = static_cast<std::size_t>(column - x0);
-        wrote |= ShadeSphereTexel(s, positions.x[k], positions.y[k], positions.z[k], row, column,
+    for (; column < x1; ++column)
+        wrote |= ShadeSphereTexel(s, SquaredDistance(distances, column), row, column,
                                   texels + static_cast<std::size_t>(column) * 4);
-    }
     return wrote;
 }
 
 bool ShadeSphereRow(const SphereShading& s, const TexelMap& map, Texture& target, int row, int x0, int x1) {
     PrefetchRow(s, map, target, row + kPrefetchRows, x0, x1);
     const std::size_t start = map.Index(x0, row);
-    return ShadeSphereSpan(s, {map.x.data() + start, map.y.data() + start, map.z.data() + start}, target.Row(row),
-                           row, x0, x1);
-}
-
-// Texels [x0, x1) of a row on a plane, their positions worked out a chunk at a
-// time exactly as the map holds them.
-bool ShadeSphereSpanOnPlane(const SphereShading& s, const TexelMap::Plane& plane, std::uint8_t* texels, int row,
-                            int x0, int x1) {
-    constexpr int kChunk = 64;
-    alignas(32) float xs[kChunk], ys[kChunk], zs[kChunk];
-    bool wrote = false;
-    for (int first = x0; first < x1; first += kChunk) {
-        const int end = std::min(first + kChunk, x1);
-        for (int column = first; column < end; ++column) {
-            const glm::vec3 p = plane.At(column, row);
-            const auto k = static_cast<std::size_t>(column - first);
-            xs[k] = p.x;
-            ys[k] = p.y;
-            zs[k] = p.z;
-        }
-        wrote = ShadeSphereSpan(s, {xs, ys, zs}, texels, row, first, end) || wrote;
-    }
-    return wrote;
+    const ReadPositions positions{s.toShape, {map.x.data() + start, map.y.data() + start, map.z.data() + start}, x0};
+    return ShadeSphereSpan(s, positions, target.Row(row), row, x0, x1);
 }
 
 // A ball against texels on one plane. In the ball's space the texel at
-// (column, row) sits at origin + row * down + column * across, so its squared
-// distance is a quadratic: along a row it is solved once per row.
+// (column, row) sits at origin + row * down + column * across, so along a row
+// its squared distance is a quadratic, solved once per row.
 class BallOnPlane {
 public:
     // `area`: the texels it will be asked about.
     BallOnPlane(const SphereShading& s, const TexelMap::Plane& plane, const TexelRect& area) : area_(area) {
         const Affine& a = s.toShape;
         const glm::dmat3 linear(a.m00, a.m10, a.m20, a.m01, a.m11, a.m21, a.m02, a.m12, a.m22);
-        const glm::dvec3 offset(a.o0, a.o1, a.o2);
-        origin_ = linear * glm::dvec3(plane.origin) + offset;
+        origin_ = linear * glm::dvec3(plane.origin) + glm::dvec3(a.o0, a.o1, a.o2);
         down_ = linear * glm::dvec3(plane.perRow);
         across_ = linear * glm::dvec3(plane.perColumn);
         acrossSquared_ = glm::dot(across_, across_);
-        perAcrossSquared_ = 1.0 / acrossSquared_;
-        // The shading rounds each texel's position and place in the ball to a
-        // few units in the last place of the largest terms it adds; the
-        // area's farthest texel from the mesh's origin is at a corner.
-        double farthest = 0.0;
-        for (const int row : {area.y0, area.y1})
-            for (const int column : {area.x0, area.x1})
-                farthest = std::max(farthest, glm::length(glm::dvec3(plane.At(column, row))));
-        const double norm = std::sqrt(glm::dot(linear[0], linear[0]) + glm::dot(linear[1], linear[1]) +
-                                      glm::dot(linear[2], linear[2]));
-        slack_ = 1e-4 + 4e-6 * (norm * farthest + glm::length(offset));
+        // The shading works distances out in float from AlongPlaneRow. Where
+        // they are near 1 or less, its rounding stays below this: the
+        // column's distance from the row's centre is rounded to a unit in the
+        // last place of the larger of the two.
+        const double widest = std::max({std::abs(area.x0), std::abs(area.x1), 1});
+        slack_ = 1e-6 + 4e-7 * std::sqrt(acrossSquared_) * widest;
         inner_ = s.full == 256 ? static_cast<double>(s.inner) - slack_ : -1.0;
     }
 
-    // The columns whose squared distance may be below 1: the only ones visited.
-    Span Reach(int row) const { return Below(row, 1.0 + slack_, area_.x0, area_.x1); }
-    // The columns of `reach` surely inside the part that copies; empty at the
-    // end of `reach` when there is none.
-    Span Core(int row, Span reach) const {
-        const Span core = inner_ > 0.0 ? Below(row, inner_, reach.first, reach.end) : Span{reach.end, reach.end};
-        return core.Empty() ? Span{reach.end, reach.end} : core;
+    // Where a row meets the ball.
+    struct Row {
+        Span reach;           // the columns whose squared distance may be below 1: the only ones visited
+        Span core;            // those of reach surely inside the part that copies; empty at reach's end when there is none
+        AlongPlaneRow along;  // the squared distances of reach's texels, for the shading
+    };
+    Row At(int row) const {
+        const Quadratic q = Along(row);
+        const Span reach = Below(q, 1.0 + slack_, area_.x0, area_.x1);
+        Span core = inner_ > 0.0 ? Below(q, inner_, reach.first, reach.end) : Span{reach.end, reach.end};
+        if (core.Empty()) core = {reach.end, reach.end};
+        return {reach, core,
+                {static_cast<float>(q.least), static_cast<float>(q.curvature), static_cast<float>(q.centre)}};
     }
 
     // The texels of the area the ball may reach, a texel wider all round;
@@ -649,24 +669,33 @@ public:
     }
 
 private:
-    // The columns of [x0, x1) whose squared distance is at most `limit`.
-    Span Below(int row, double limit, int x0, int x1) const {
+    // The squared distance along a row: least + curvature * (column - centre)^2.
+    struct Quadratic {
+        double least, curvature, centre;
+    };
+    Quadratic Along(int row) const {
         const glm::dvec3 start = origin_ + down_ * static_cast<double>(row);
-        const double ab = glm::dot(start, across_), aa = glm::dot(start, start);
-        if (!(acrossSquared_ > 0.0)) return aa <= limit ? Span{x0, x1} : Span{x0, x0};
-        const double discriminant = ab * ab - acrossSquared_ * (aa - limit);
-        if (!(discriminant >= 0.0)) return {x0, x0};
-        const double root = std::sqrt(discriminant);
+        if (!(acrossSquared_ > 0.0)) return {glm::dot(start, start), 0.0, 0.0};
+        const double centre = -glm::dot(start, across_) / acrossSquared_;
+        const glm::dvec3 nearest = start + across_ * centre;
+        return {glm::dot(nearest, nearest), acrossSquared_, centre};
+    }
+
+    // The columns of [x0, x1) whose squared distance is at most `limit`.
+    static Span Below(const Quadratic& q, double limit, int x0, int x1) {
+        const double room = limit - q.least;
+        if (!(room >= 0.0)) return {x0, x0};
+        if (!(q.curvature > 0.0)) return {x0, x1};
+        const double half = std::sqrt(room / q.curvature);
         const auto clamped = [&](double c) {
             return static_cast<int>(std::clamp(c, static_cast<double>(x0), static_cast<double>(x1)));
         };
-        return {clamped(std::ceil((-ab - root) * perAcrossSquared_)),
-                clamped(std::floor((-ab + root) * perAcrossSquared_) + 1.0)};
+        return {clamped(std::ceil(q.centre - half)), clamped(std::floor(q.centre + half) + 1.0)};
     }
 
     TexelRect area_;
     glm::dvec3 origin_, down_, across_;
-    double acrossSquared_, perAcrossSquared_;
+    double acrossSquared_;
     double slack_;  // more than the rounding of a texel's squared distance as the shading works it out
     double inner_;  // the core's limit; below zero without one
 };
@@ -675,15 +704,14 @@ int RoundUpToEight(int n) { return (n + 7) & ~7; }
 
 // A run of tiles on one plane: only the columns the ball may reach are
 // visited. Those well inside the part that copies are copied as they are; the
-// rims around them are shaded texel by texel from positions worked out on the
-// plane, so the result is the same as reading the positions.
+// rims around them are shaded texel by texel.
 void ShadeSphereRunOnPlane(const SphereShading& s, const TexelMap::Plane& plane, Texture& target, const Run& run,
                            const auto& wrote) {
     const BallOnPlane ball(s, plane, run.texels);
     for (int row = run.texels.y0; row < run.texels.y1; ++row) {
-        const Span reach = ball.Reach(row);
+        const BallOnPlane::Row meets = ball.At(row);
+        const Span reach = meets.reach, core = meets.core;
         if (reach.Empty()) continue;
-        const Span core = ball.Core(row, reach);
         // Rims widened to whole steps of eight for the wide loop: shading a
         // texel outside the ball leaves it, and shading a core texel copies it.
         Span left{reach.first, core.first}, right{core.end, reach.end};
@@ -691,9 +719,9 @@ void ShadeSphereRunOnPlane(const SphereShading& s, const TexelMap::Plane& plane,
         left.end = std::min(left.first + RoundUpToEight(left.end - left.first), leftLimit);
         if (!core.Empty()) right.first = std::max(right.end - RoundUpToEight(right.end - right.first), left.end);
         std::uint8_t* texels = target.Row(row);
-        bool changed = ShadeSphereSpanOnPlane(s, plane, texels, row, left.first, left.end);
+        bool changed = ShadeSphereSpan(s, meets.along, texels, row, left.first, left.end);
         if (left.end < right.first) changed = CopySourceRow(s.source, target, row, left.end, right.first) || changed;
-        changed = ShadeSphereSpanOnPlane(s, plane, texels, row, right.first, right.end) || changed;
+        changed = ShadeSphereSpan(s, meets.along, texels, row, right.first, right.end) || changed;
         if (changed) wrote(row);
     }
 }

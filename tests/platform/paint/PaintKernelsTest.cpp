@@ -141,10 +141,14 @@ wt::Mesh Moved(wt::Mesh mesh, const glm::vec3& by) {
 // The tiled, eight-at-a-time stamp against the definition: texture sizes
 // that leave partial tiles and groups, sources of the same and of a smaller
 // size, strengths and softnesses, and balls that reach the edge or nothing.
-// On flat tiles the stamp solves where each row meets the ball and works out
-// positions: balls that graze a row, cover the whole plane, or lie far from
-// the mesh's origin, where rounding is largest, check that it still visits
-// and copies exactly the texels the definition does.
+// On flat tiles the stamp solves where each row meets the ball and works
+// distances out along the row: balls that graze a row, cover the whole plane,
+// or lie far from the mesh's origin check that it visits and copies the texels
+// the definition does. Far out, the definition's arithmetic on positions of
+// 1 km rounds a texel's place in the ball by a few thousandths (its terms are
+// 1e4 times the result), while the stamp works relative to the ball: there the
+// two may differ by a few steps of weight, each of which moves a channel by
+// at most one.
 TEST(PaintKernels, SphereStampMatchesThePlainDefinitionTexelForTexel) {
     const wt::Mesh plane = wt::MeshFactory::Plane(1.0f, 1.0f);
     const wt::Mesh box = wt::MeshFactory::Box({1.0f, 0.5f, 2.0f});
@@ -157,6 +161,7 @@ TEST(PaintKernels, SphereStampMatchesThePlainDefinitionTexelForTexel) {
         glm::vec3 centre;
         glm::vec3 radii;
         float strength, softness;
+        int steps = 0;  // how far each channel may be from the definition
     } cases[] = {  // smaller sources divide the target's size, so nearest-texel lookups are exact
         {&plane, 64, 64, 0, {0.1f, 0.0f, -0.2f}, {0.2f, 0.2f, 0.2f}, 1.0f, 0.2f},
         {&plane, 37, 23, 0, {-0.4f, 0.0f, 0.45f}, {0.3f, 0.1f, 0.15f}, 1.0f, 0.3f},
@@ -174,8 +179,8 @@ TEST(PaintKernels, SphereStampMatchesThePlainDefinitionTexelForTexel) {
         {&plane, 128, 128, 0, {0.1f, 0.0f, 0.69f}, {0.2f, 0.2f, 0.2f}, 1.0f, 0.2f},  // a cap over one edge
         {&plane, 96, 96, 0, {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, 1.0f, 0.2f},     // every row copied whole
         {&plane, 256, 200, 0, {0.05f, 0.0f, 0.0f}, {0.45f, 0.02f, 0.3f}, 1.0f, 0.3f}, // a thin disc, tilted
-        {&farPlane, 512, 512, 0, far + glm::vec3(0.1f, 0.0f, 0.1f), {0.05f, 0.05f, 0.05f}, 1.0f, 0.5f},
-        {&farPlane, 512, 512, 0, far + glm::vec3(-0.2f, 0.01f, 0.3f), {0.1f, 0.1f, 0.1f}, 0.7f, 0.5f},
+        {&farPlane, 512, 512, 0, far + glm::vec3(0.1f, 0.0f, 0.1f), {0.05f, 0.05f, 0.05f}, 1.0f, 0.5f, 3},
+        {&farPlane, 512, 512, 0, far + glm::vec3(-0.2f, 0.01f, 0.3f), {0.1f, 0.1f, 0.1f}, 0.7f, 0.5f, 3},
     };
     std::mt19937 random(11);
     for (const auto& c : cases) {
@@ -194,7 +199,10 @@ TEST(PaintKernels, SphereStampMatchesThePlainDefinitionTexelForTexel) {
         const bool reached = ReferenceSphereStamp(map, expected, stamp);
         std::vector<std::uint64_t> rowVersions(static_cast<std::size_t>(c.height), 1);
         EXPECT_EQ(wt::PaintKernels::Stamp(map, painted, stamp, rowVersions, 2), reached) << c.width << "x" << c.height;
-        EXPECT_EQ(painted.texels, expected.texels) << c.width << "x" << c.height << " at " << c.centre.x << "," << c.centre.z;
+        int farthest = 0;
+        for (std::size_t i = 0; i < painted.texels.size(); ++i)
+            farthest = std::max(farthest, std::abs(painted.texels[i] - expected.texels[i]));
+        EXPECT_LE(farthest, c.steps) << c.width << "x" << c.height << " at " << c.centre.x << "," << c.centre.z;
         for (int row = 0; row < c.height; ++row) {
             if (std::equal(start.Row(row), start.Row(row) + c.width * 4, painted.Row(row))) continue;
             EXPECT_EQ(rowVersions[static_cast<std::size_t>(row)], 2u) << "row " << row << " changed unmarked";
