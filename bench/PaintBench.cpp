@@ -71,8 +71,8 @@ struct Scene {
     // A yardstick for a full count: the paint and reference texels read once
     // and compared for equality alone.
     std::uint64_t ReadBoth() const {
-        const std::vector<std::uint8_t>& paint = paintable->paintTexture()->texels;
-        const std::vector<std::uint8_t>& reference = counter->referenceTexture->texels;
+        const auto& paint = paintable->paintTexture()->texels;
+        const auto& reference = counter->referenceTexture->texels;
         __m128i unequal = _mm_setzero_si128();
         for (std::size_t i = 0; i + 16 <= paint.size(); i += 16) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(paint.data() + i));

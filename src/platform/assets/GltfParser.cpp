@@ -61,7 +61,7 @@ bool DecodeImage(tinygltf::Image* image, const int index, std::string* error, st
     image->component = 4;
     image->bits = 8;
     image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
-    image->image = std::move(texture->texels);
+    image->image.assign(texture->texels.begin(), texture->texels.end());
     return true;
 }
 
@@ -409,7 +409,7 @@ private:
             return Fail(what + ": image " + std::to_string(source) + " could not be decoded"), nullptr;
         auto texture = std::make_shared<Texture>(image.width, image.height);
         texture->name = path_ + "#" + (image.name.empty() ? "image " + std::to_string(source) : image.name);
-        texture->texels = image.image;
+        std::copy(image.image.begin(), image.image.end(), texture->texels.begin());
         return texture;
     }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/LargeBufferAllocator.h"
+
 namespace wt {
 
 // An RGBA8 image on the CPU, rows top to bottom, 4 bytes a texel. `version`
@@ -12,7 +14,7 @@ struct Texture {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> texels;
+    std::vector<std::uint8_t, LargeBufferAllocator<std::uint8_t>> texels;
     std::uint64_t version = 1;
 
     Texture() = default;

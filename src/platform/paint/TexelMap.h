@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/assets/Mesh.h"
+#include "platform/engine/LargeBufferAllocator.h"
 
 namespace wt {
 
@@ -45,7 +46,7 @@ struct TexelMap {
 
     int width = 0;
     int height = 0;
-    std::vector<float> x, y, z;
+    std::vector<float, LargeBufferAllocator<float>> x, y, z;
     std::vector<std::uint8_t> covered;  // 1 where a triangle (or the dilation around one) lies
     std::vector<Tile> tiles;            // only tiles with covered texels, row by row
     std::vector<Plane> planes;          // shared by neighbouring tiles on the same one
