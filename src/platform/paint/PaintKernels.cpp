@@ -314,6 +314,7 @@ struct SphereShading {
     int full;     // the weight at full strength, 0..256
     float fade;   // 1 / softness
     float inner;  // squared radius inside which the source is copied as it is
+    bool fetchAhead;  // whether rows are fetched before they are shaded, see kFetchAheadBytes
 };
 
 // Columns [first, end) of a row.
@@ -557,19 +558,48 @@ bool CopySourceRow(const Sampler& source, Texture& target, int row, int x0, int 
 // fetched: on a large texture a stamp's rows lie far apart in memory, and each
 // would otherwise start by waiting for memory.
 constexpr int kPrefetchRows = 2;
+// Textures from this size on, with their sources, do not stay in the caches
+// from one stamp to the next; smaller ones mostly do, and fetching ahead
+// would only cost.
+constexpr std::size_t kFetchAheadBytes = std::size_t{8} << 20;
 
+// Asks for the cache line holding `at`. In asm on x86, because GCC's dead
+// code pass drops a __builtin_prefetch whose line nothing in view reads.
+inline void FetchLine(const void* at) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const std::uint8_t*>(at)));
+#else
+    __builtin_prefetch(at);
+#endif
+}
+
+// Calls fetch(column) for a column in each cache line of 16 texels (or
+// floats) that columns [x0, x1) touch, the last one too.
+template <class Fetch>
+void ForEachLine(int x0, int x1, Fetch&& fetch) {
+    for (int column = x0; column < x1 + 15; column += 16) fetch(std::min(column, x1 - 1));
+}
+
+// Columns [x0, x1) of a row of the target and the source.
+void PrefetchTexels(const SphereShading& s, Texture& target, int row, int x0, int x1) {
+    if (!s.fetchAhead || row >= target.height) return;
+    ForEachLine(x0, x1, [&](int column) {
+        FetchLine(target.Row(row) + static_cast<std::size_t>(column) * 4);
+        FetchLine(s.source.At(row, column));
+    });
+}
+
+// The texels and their positions.
 void PrefetchRow(const SphereShading& s, const TexelMap& map, Texture& target, int row, int x0, int x1) {
-    if (row >= map.height) return;
+    if (!s.fetchAhead || row >= map.height) return;
+    PrefetchTexels(s, target, row, x0, x1);
     const std::size_t start = map.Index(0, row);
-    // 16 floats or 16 texels: one cache line of each.
-    for (int column = x0; column < x1; column += 16) {
+    ForEachLine(x0, x1, [&](int column) {
         const std::size_t i = start + static_cast<std::size_t>(column);
-        __builtin_prefetch(map.x.data() + i);
-        __builtin_prefetch(map.y.data() + i);
-        __builtin_prefetch(map.z.data() + i);
-        __builtin_prefetch(target.Row(row) + static_cast<std::size_t>(column) * 4, 1);
-        __builtin_prefetch(s.source.At(row, column));
-    }
+        FetchLine(map.x.data() + i);
+        FetchLine(map.y.data() + i);
+        FetchLine(map.z.data() + i);
+    });
 }
 
 // Texels [x0, x1) of a row, where `distances` says they lie.
@@ -712,6 +742,8 @@ void ShadeSphereRunOnPlane(const SphereShading& s, const TexelMap::Plane& plane,
         const BallOnPlane::Row meets = ball.At(row);
         const Span reach = meets.reach, core = meets.core;
         if (reach.Empty()) continue;
+        // The rows just ahead meet the ball in nearly the same columns.
+        PrefetchTexels(s, target, row + kPrefetchRows, reach.first, reach.end);
         // Rims widened to whole steps of eight for the wide loop: shading a
         // texel outside the ball leaves it, and shading a core texel copies it.
         Span left{reach.first, core.first}, right{core.end, reach.end};
@@ -736,8 +768,12 @@ bool Stamp(const TexelMap& map, Texture& target, const SphereStamp& stamp, std::
         return false;
     if (target.width != map.width || target.height != map.height) return false;
     const float softness = std::clamp(stamp.softness, 1e-4f, 1.0f);
-    const SphereShading shading{Affine(stamp.toShape), Sampler(*stamp.source, map.width, map.height),
-                                Weight(stamp.strength), 1.0f / softness, (1.0f - softness) * (1.0f - softness)};
+    const SphereShading shading{Affine(stamp.toShape),
+                                Sampler(*stamp.source, map.width, map.height),
+                                Weight(stamp.strength),
+                                1.0f / softness,
+                                (1.0f - softness) * (1.0f - softness),
+                                target.texels.size() >= kFetchAheadBytes};
     // A filled tile wholly inside the part that copies needs no per-texel test;
     // the margin keeps rounding in the texels' distances from mattering.
     const float copied = shading.full == 256 ? shading.inner * 0.999f : -1.0f;

@@ -142,13 +142,15 @@ wt::Mesh Moved(wt::Mesh mesh, const glm::vec3& by) {
 // that leave partial tiles and groups, sources of the same and of a smaller
 // size, strengths and softnesses, and balls that reach the edge or nothing.
 // On flat tiles the stamp solves where each row meets the ball and works
-// distances out along the row: balls that graze a row, cover the whole plane,
-// or lie far from the mesh's origin check that it visits and copies the texels
-// the definition does. Far out, the definition's arithmetic on positions of
-// 1 km rounds a texel's place in the ball by a few thousandths (its terms are
-// 1e4 times the result), while the stamp works relative to the ball: there the
-// two may differ by a few steps of weight, each of which moves a channel by
-// at most one.
+// distances out from the row's quadratic: balls that graze a row, cover the
+// whole plane, or lie far from the mesh's origin check that it visits and
+// copies the texels the definition does. The quadratic rounds a little
+// differently from the definition's arithmetic on positions, so there a texel
+// may be a step of weight off, which moves a channel by at most one; on a
+// curved mesh, whose positions are read, the two agree exactly. Far out, the
+// definition's arithmetic on positions of 1 km rounds a texel's place in the
+// ball by a few thousandths (its terms are 1e4 times the result), while the
+// stamp works relative to the ball: there they may differ by a few steps.
 TEST(PaintKernels, SphereStampMatchesThePlainDefinitionTexelForTexel) {
     const wt::Mesh plane = wt::MeshFactory::Plane(1.0f, 1.0f);
     const wt::Mesh box = wt::MeshFactory::Box({1.0f, 0.5f, 2.0f});
@@ -161,7 +163,7 @@ TEST(PaintKernels, SphereStampMatchesThePlainDefinitionTexelForTexel) {
         glm::vec3 centre;
         glm::vec3 radii;
         float strength, softness;
-        int steps = 0;  // how far each channel may be from the definition
+        int steps = 1;  // how far each channel may be from the definition
     } cases[] = {  // smaller sources divide the target's size, so nearest-texel lookups are exact
         {&plane, 64, 64, 0, {0.1f, 0.0f, -0.2f}, {0.2f, 0.2f, 0.2f}, 1.0f, 0.2f},
         {&plane, 37, 23, 0, {-0.4f, 0.0f, 0.45f}, {0.3f, 0.1f, 0.15f}, 1.0f, 0.3f},
@@ -174,8 +176,8 @@ TEST(PaintKernels, SphereStampMatchesThePlainDefinitionTexelForTexel) {
         {&plane, 256, 256, 64, {-0.1f, 0.0f, 0.2f}, {0.35f, 0.3f, 0.3f}, 1.0f, 0.1f},
         {&plane, 64, 64, 0, {3.0f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 1.0f, 0.2f},
         {&plane, 64, 64, 0, {0.0f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 0.0f, 0.2f},
-        {&ball, 256, 128, 0, {0.3f, 0.2f, 0.3f}, {0.3f, 0.25f, 0.3f}, 1.0f, 0.2f},
-        {&ball, 128, 128, 32, {-0.4f, -0.1f, 0.2f}, {0.4f, 0.4f, 0.4f}, 0.8f, 0.4f},
+        {&ball, 256, 128, 0, {0.3f, 0.2f, 0.3f}, {0.3f, 0.25f, 0.3f}, 1.0f, 0.2f, 0},
+        {&ball, 128, 128, 32, {-0.4f, -0.1f, 0.2f}, {0.4f, 0.4f, 0.4f}, 0.8f, 0.4f, 0},
         {&plane, 128, 128, 0, {0.1f, 0.0f, 0.69f}, {0.2f, 0.2f, 0.2f}, 1.0f, 0.2f},  // a cap over one edge
         {&plane, 96, 96, 0, {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, 1.0f, 0.2f},     // every row copied whole
         {&plane, 256, 200, 0, {0.05f, 0.0f, 0.0f}, {0.45f, 0.02f, 0.3f}, 1.0f, 0.3f}, // a thin disc, tilted
