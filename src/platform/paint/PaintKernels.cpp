@@ -563,8 +563,8 @@ constexpr int kPrefetchRows = 2;
 // would only cost.
 constexpr std::size_t kFetchAheadBytes = std::size_t{8} << 20;
 
-// Asks for the cache line holding `at`. In asm on x86, because GCC's dead
-// code pass drops a __builtin_prefetch whose line nothing in view reads.
+// Asks for the cache line holding `at`. In asm on x86, because GCC 12's dead
+// code pass removed every __builtin_prefetch of these kernels.
 inline void FetchLine(const void* at) {
 #if defined(__x86_64__) || defined(__i386__)
     asm volatile("prefetcht0 %0" : : "m"(*static_cast<const std::uint8_t*>(at)));
