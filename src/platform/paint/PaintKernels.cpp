@@ -581,7 +581,7 @@ void ForEachLine(int x0, int x1, Fetch&& fetch) {
 }
 
 // Columns [x0, x1) of a row of the target and the source.
-void PrefetchTexels(const SphereShading& s, Texture& target, int row, int x0, int x1) {
+void PrefetchTexels(const SphereShading& s, const Texture& target, int row, int x0, int x1) {
     if (!s.fetchAhead || row >= target.height) return;
     ForEachLine(x0, x1, [&](int column) {
         FetchLine(target.Row(row) + static_cast<std::size_t>(column) * 4);
@@ -590,7 +590,7 @@ void PrefetchTexels(const SphereShading& s, Texture& target, int row, int x0, in
 }
 
 // The texels and their positions.
-void PrefetchRow(const SphereShading& s, const TexelMap& map, Texture& target, int row, int x0, int x1) {
+void PrefetchRow(const SphereShading& s, const TexelMap& map, const Texture& target, int row, int x0, int x1) {
     if (!s.fetchAhead || row >= map.height) return;
     PrefetchTexels(s, target, row, x0, x1);
     const std::size_t start = map.Index(0, row);
@@ -653,10 +653,9 @@ public:
         down_ = linear * glm::dvec3(plane.perRow);
         across_ = linear * glm::dvec3(plane.perColumn);
         acrossSquared_ = glm::dot(across_, across_);
-        // The shading works distances out in float from AlongPlaneRow. Where
-        // they are near 1 or less, its rounding stays below this: the
-        // column's distance from the row's centre is rounded to a unit in the
-        // last place of the larger of the two.
+        // The shading works distances out in float from AlongPlaneRow; where
+        // one is 1 or less this bounds its rounding. Most of it comes from
+        // column - centre, rounded to a unit in the last place of the larger.
         const double widest = std::max({std::abs(area.x0), std::abs(area.x1), 1});
         slack_ = 1e-6 + 4e-7 * std::sqrt(acrossSquared_) * widest;
         inner_ = s.full == 256 ? static_cast<double>(s.inner) - slack_ : -1.0;
