@@ -407,9 +407,12 @@ private:
         if (image.width <= 0 || image.height <= 0 ||
             image.image.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
             return Fail(what + ": image " + std::to_string(source) + " could not be decoded"), nullptr;
-        auto texture = std::make_shared<Texture>(image.width, image.height);
+        // Filled from the decoded pixels at once, not zeroed first.
+        auto texture = std::make_shared<Texture>();
+        texture->width = image.width;
+        texture->height = image.height;
+        texture->texels.assign(image.image.begin(), image.image.end());
         texture->name = path_ + "#" + (image.name.empty() ? "image " + std::to_string(source) : image.name);
-        std::copy(image.image.begin(), image.image.end(), texture->texels.begin());
         return texture;
     }
 

@@ -580,19 +580,20 @@ void ForEachLine(int x0, int x1, Fetch&& fetch) {
     for (int column = x0; column < x1 + 15; column += 16) fetch(std::min(column, x1 - 1));
 }
 
-// Columns [x0, x1) of a row of the target and the source.
-void PrefetchTexels(const SphereShading& s, const Texture& target, int row, int x0, int x1) {
-    if (!s.fetchAhead || row >= target.height) return;
+// Columns [x0, x1) of a row of the target and the source; false when the row
+// is not fetched (a small texture, or past the last row).
+bool PrefetchTexels(const SphereShading& s, const Texture& target, int row, int x0, int x1) {
+    if (!s.fetchAhead || row >= target.height) return false;
     ForEachLine(x0, x1, [&](int column) {
         FetchLine(target.Row(row) + static_cast<std::size_t>(column) * 4);
         FetchLine(s.source.At(row, column));
     });
+    return true;
 }
 
 // The texels and their positions.
 void PrefetchRow(const SphereShading& s, const TexelMap& map, const Texture& target, int row, int x0, int x1) {
-    if (!s.fetchAhead || row >= map.height) return;
-    PrefetchTexels(s, target, row, x0, x1);
+    if (!PrefetchTexels(s, target, row, x0, x1)) return;
     const std::size_t start = map.Index(0, row);
     ForEachLine(x0, x1, [&](int column) {
         const std::size_t i = start + static_cast<std::size_t>(column);
@@ -656,7 +657,7 @@ public:
         // The shading works distances out in float from AlongPlaneRow; where
         // one is 1 or less this bounds its rounding. Most of it comes from
         // column - centre, rounded to a unit in the last place of the larger.
-        const double widest = std::max({std::abs(area.x0), std::abs(area.x1), 1});
+        const double widest = std::max(area.x1, 1);  // columns are never negative
         slack_ = 1e-6 + 4e-7 * std::sqrt(acrossSquared_) * widest;
         inner_ = s.full == 256 ? static_cast<double>(s.inner) - slack_ : -1.0;
     }
